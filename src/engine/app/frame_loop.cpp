@@ -1,0 +1,52 @@
+#include "engine/app/frame_loop.h"
+
+#include "engine/assets/localization.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/scene/world.h"
+#include "engine/tasks/scheduler.h"
+#include "engine/tween/tween.h"
+
+namespace Engine {
+namespace {
+
+void RunPhysicsSteps(World& world) {
+    while (Time::AdvancePhysicsStep()) {
+        world.FixedUpdate();
+        Scheduler::ResumeAfterPhysicsStep();
+    }
+}
+
+}  // namespace
+
+void RunFrame(double realSeconds) {
+    World& world = World::Get();
+    Time::BeginFrame(realSeconds);
+
+    world.StartNewComponents();
+    RunPhysicsSteps(world);
+
+    world.Update();
+    Scheduler::ResumeAfterUpdate();
+    Tweens::Advance();
+    world.LateUpdate();
+
+    world.DestroyMarked();
+    Scenes::CarryOutLoads();
+}
+
+void ResetEngine() {
+    World::Get().Clear();
+    Scenes::CancelLoads();
+    Tweens::KillAll();
+    Time::Reset();
+    Localization::Reset();
+    OnEngineReset().Raise();
+}
+
+Event<>& OnEngineReset() {
+    static Event<> event;
+    return event;
+}
+
+}  // namespace Engine

@@ -1,0 +1,9 @@
+#include "engine/assets/asset.h"
+
+#include "engine/assets/fields.h"
+
+namespace Engine {
+
+FIELDS(Asset) {}
+
+}  // namespace Engine

@@ -83,7 +83,7 @@ bool Application::IsQuitRequested() {
 }
 
 void Application::AnnounceQuit() {
-    OnQuitting.Invoke();
+    OnQuitting.Raise();
     Preferences::Save();
 }
 
@@ -93,13 +93,13 @@ bool Application::HasFocus() {
 
 void Application::SetFocused(bool focused) {
     if (std::exchange(Current().HasFocus, focused) != focused) {
-        OnFocusChanged.Invoke(focused);
+        OnFocusChanged.Raise(focused);
     }
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(Current().IsPaused, paused) != paused) {
-        OnPauseChanged.Invoke(paused);
+        OnPauseChanged.Raise(paused);
     }
 }
 
@@ -144,7 +144,7 @@ void Application::OpenUrl(const std::string& url) {
     if (Desktop* desktop = Installed().PlayersDesktop) {
         desktop->OpenInBrowser(url);
     }
-    OnUrlOpened.Invoke(url);
+    OnUrlOpened.Raise(url);
 }
 
 void Application::SetDesktop(Desktop* desktop) {

@@ -95,7 +95,9 @@ struct Codec<T> {
 /// A reference to an asset.
 template <class T>
 struct Codec<T*> {
-    static void Load(T*& value, const ContentNode& node, Loader& loader) { value = Cast(loader.ReadAsset(node, T::StaticType())); }
+    static void Load(T*& value, const ContentNode& node, Loader& loader) {
+        value = Cast(loader.ReadAsset(node, T::StaticType()));
+    }
     static void Visit(T*& value, ContentVisitor& visitor) {
         if (value) {
             visitor.OnAsset(*value);

@@ -142,7 +142,8 @@ void ContentLibrary::LoadAssets(std::size_t first) {
 void ContentLibrary::ValidateAssets(std::size_t first) {
     for (std::size_t i = first; i < _assets.size(); ++i) {
         Entry& entry = _assets[i];
-        ValidateRecord(*entry.Value, Validation(*this, _errors, entry.Value->AssetName(), std::exchange(entry.Node, {})));
+        ValidateRecord(*entry.Value,
+                       Validation(*this, _errors, entry.Value->AssetName(), std::exchange(entry.Node, {})));
     }
 }
 

@@ -12,16 +12,17 @@
 ///         FIELD(_platform).Required();
 ///     }
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FIELDS(Type)                                                                                               \
-    const ::Engine::TypeInfo& Type::StaticType() {                                                                 \
-        static const ::Engine::TypeInfo kType = ::Engine::FieldList<Type>::Describe(#Type);                        \
-        return kType;                                                                                              \
-    }                                                                                                              \
-    [[maybe_unused]] static const bool FIELDS_FLAG(__COUNTER__) = ::Engine::FieldList<Type>::Register(#Type);      \
+#define FIELDS(Type)                                                                                          \
+    const ::Engine::TypeInfo& Type::StaticType() {                                                            \
+        static const ::Engine::TypeInfo kType = ::Engine::FieldList<Type>::Describe(#Type);                   \
+        return kType;                                                                                         \
+    }                                                                                                         \
+    [[maybe_unused]] static const bool FIELDS_FLAG(__COUNTER__) = ::Engine::FieldList<Type>::Register(#Type); \
     void Type::ListFields([[maybe_unused]] ::Engine::FieldList<Type>& fields)
 
-#define FIELD(member) \
-    fields.Add<decltype(member)>(#member, [](void* owner) -> void* { return &std::remove_reference_t<decltype(fields)>::Cast(owner)->member; })
+#define FIELD(member)             \
+    fields.Add<decltype(member)>( \
+        #member, [](void* owner) -> void* { return &std::remove_reference_t<decltype(fields)>::Cast(owner)->member; })
 // NOLINTEND(bugprone-macro-parentheses)
 
 #define FIELDS_FLAG(number) FIELDS_JOIN(kRegisteredType, number)

@@ -26,14 +26,16 @@ public:
 ///    makes the node for a value without a tag; null if it knows no such form.
 ///  - `void AfterLoad()`: its own fields are loaded; other assets may not be yet.
 ///  - `void Validate(Validation&) const`: all content is loaded.
-#define REFLECT_STRUCT(Type)                           \
+#define REFLECT_STRUCT(Type)                            \
     static void ListFields(::Engine::FieldList<Type>&); \
     static const ::Engine::TypeInfo& StaticType()
 
 /// The same for a component, asset or polymorphic node. Comes first in the class, and leaves the access public.
 /// `Base` is the nearest base with a field list, or else `Engine::Component`, `Engine::Asset` or `Engine::Record`.
-#define REFLECT(Type, Base)                                                       \
-public:                                                                           \
-    using Super = Base;                                                           \
-    const ::Engine::TypeInfo& GetType() const override { return StaticType(); } \
+#define REFLECT(Type, Base)                              \
+public:                                                  \
+    using Super = Base;                                  \
+    const ::Engine::TypeInfo& GetType() const override { \
+        return StaticType();                             \
+    }                                                    \
     REFLECT_STRUCT(Type)

@@ -9,16 +9,22 @@
 
 /// Gives a flags enumeration its bit operators. Place it after the enumeration, in the same namespace.
 // NOLINTBEGIN(bugprone-macro-parentheses)
-#define FLAG_OPERATORS(Enum)                                                                  \
-    constexpr Enum operator|(Enum a, Enum b) {                                                \
+#define FLAG_OPERATORS(Enum)                                                                   \
+    constexpr Enum operator|(Enum a, Enum b) {                                                 \
         return static_cast<Enum>(static_cast<std::int64_t>(a) | static_cast<std::int64_t>(b)); \
-    }                                                                                         \
-    constexpr Enum operator&(Enum a, Enum b) {                                                \
+    }                                                                                          \
+    constexpr Enum operator&(Enum a, Enum b) {                                                 \
         return static_cast<Enum>(static_cast<std::int64_t>(a) & static_cast<std::int64_t>(b)); \
-    }                                                                                         \
-    constexpr Enum operator~(Enum a) { return static_cast<Enum>(~static_cast<std::int64_t>(a)); } \
-    constexpr Enum& operator|=(Enum& a, Enum b) { return a = a | b; }                         \
-    constexpr Enum& operator&=(Enum& a, Enum b) { return a = a & b; }                         \
+    }                                                                                          \
+    constexpr Enum operator~(Enum a) {                                                         \
+        return static_cast<Enum>(~static_cast<std::int64_t>(a));                               \
+    }                                                                                          \
+    constexpr Enum& operator|=(Enum& a, Enum b) {                                              \
+        return a = a | b;                                                                      \
+    }                                                                                          \
+    constexpr Enum& operator&=(Enum& a, Enum b) {                                              \
+        return a = a & b;                                                                      \
+    }                                                                                          \
     static_assert(std::is_enum_v<Enum>)
 // NOLINTEND(bugprone-macro-parentheses)
 

@@ -83,7 +83,9 @@ struct Rect {
     float Width() const { return Max.x - Min.x; }
     float Height() const { return Max.y - Min.y; }
     bool Contains(Vec2 p) const { return p.x >= Min.x && p.x <= Max.x && p.y >= Min.y && p.y <= Max.y; }
-    bool Overlaps(const Rect& r) const { return Min.x < r.Max.x && r.Min.x < Max.x && Min.y < r.Max.y && r.Min.y < Max.y; }
+    bool Overlaps(const Rect& r) const {
+        return Min.x < r.Max.x && r.Min.x < Max.x && Min.y < r.Max.y && r.Min.y < Max.y;
+    }
     bool operator==(const Rect&) const = default;
 };
 

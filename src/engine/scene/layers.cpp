@@ -13,7 +13,8 @@ namespace {
 std::optional<int> FindLayer(const ContentLibrary& library, std::string_view name) {
     const std::vector<std::string>& names = library.Project().Layers;
     const auto index = std::ranges::find(names, name) - names.begin();
-    return index < std::min<std::ptrdiff_t>(std::ssize(names), Layers::kCount) ? std::optional<int>(index) : std::nullopt;
+    return index < std::min<std::ptrdiff_t>(std::ssize(names), Layers::kCount) ? std::optional<int>(index)
+                                                                               : std::nullopt;
 }
 
 }  // namespace

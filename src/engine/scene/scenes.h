@@ -11,7 +11,7 @@
 namespace Engine {
 
 enum class ELoadMode : std::uint8_t {
-    Single,    ///< Unloads all other scenes first.
+    Single,  ///< Unloads all other scenes first.
     Additive,
 };
 

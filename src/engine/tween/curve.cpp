@@ -73,7 +73,8 @@ bool Gradient::LoadShorthand(const ContentNode& node, Loader& loader) {
     loader.Load(colors, node);
     Keys.clear();
     for (const Color& color : colors) {
-        Keys.push_back({InverseLerp(0.0f, static_cast<float>(colors.size() - 1), static_cast<float>(Keys.size())), color});
+        Keys.push_back(
+            {InverseLerp(0.0f, static_cast<float>(colors.size() - 1), static_cast<float>(Keys.size())), color});
     }
     return true;
 }

@@ -153,7 +153,8 @@ void Kill(const Object& target, bool complete) {
 }
 
 bool IsTweening(const Object& target) {
-    return std::ranges::any_of(Playing(), [&](const auto& state) { return IsPlaying(*state) && state->Target == &target; });
+    return std::ranges::any_of(Playing(),
+                               [&](const auto& state) { return IsPlaying(*state) && state->Target == &target; });
 }
 
 void Advance() {

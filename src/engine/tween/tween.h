@@ -102,7 +102,8 @@ Tween LocalRotate(SceneObject& object, float degrees, float seconds);
 Tween Scale(SceneObject& object, Vec2 scale, float seconds);
 Tween Scale(SceneObject& object, float scale, float seconds);
 
-/// Swings out by `punch` and back, ever less, `vibrato` times a second; `elasticity` is how far it swings past the start.
+/// Swings out by `punch` and back, ever less, `vibrato` times a second; `elasticity` is how far it swings past the
+/// start.
 Tween PunchScale(SceneObject& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchPosition(SceneObject& object, Vec2 punch, float seconds, int vibrato = 10, float elasticity = 1.0f);
 Tween PunchRotation(SceneObject& object, float degrees, float seconds, int vibrato = 10, float elasticity = 1.0f);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+/// Pixels to draw from. A texture holds no graphics resource itself: the graphics device takes a copy when it first
+/// meets it, and drops that copy again after a while of disuse. So a game that never draws never loads a picture.
+class Texture {
+public:
+    /// Reads the PNG each time the device needs it, and keeps nothing in memory.
+    Texture(std::filesystem::path file, glm::ivec2 size);
+    /// Keeps the pixels, which have straight alpha.
+    explicit Texture(Bitmap pixels);
+
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    glm::ivec2 Size() const { return _size; }
+
+    /// Overwrites the part whose upper left corner is `corner`. Only for textures made from pixels.
+    void Write(const Bitmap& pixels, glm::ivec2 corner = {0, 0});
+
+private:
+    friend class TextureStore;
+
+    /// The rows from `first` on with premultiplied alpha; clear, with an error logged, if the file is unreadable.
+    Bitmap PremultipliedRows(int first, int count) const;
+
+    static std::uint64_t NextId();
+
+    std::uint64_t _id = NextId();
+    std::filesystem::path _file;
+    Bitmap _pixels;
+    glm::ivec2 _size;
+    mutable int _firstChangedRow = 0;  ///< With the next: the rows written since the device last took its copy.
+    mutable int _endChangedRow = 0;
+};
+
+}  // namespace Engine

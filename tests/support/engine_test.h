@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -15,6 +16,9 @@ protected:
 
     EngineTest();
     ~EngineTest() override;
+
+    /// Holds the data folder, and is removed after each test. It does not exist until something is written there.
+    static std::filesystem::path ScratchFolder();
 
     static void RunFrames(int count = 1);
     static void RunSeconds(double seconds);

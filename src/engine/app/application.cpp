@@ -1,11 +1,13 @@
 #include "engine/app/application.h"
 
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "engine/app/preferences.h"
 #include "engine/core/log.h"
 #include "engine/net/url.h"
+#include "engine/scene/component.h"
 
 namespace Engine {
 namespace {
@@ -35,6 +37,12 @@ Installation& Installed() {
 Status& Current() {
     static Status status;
     return status;
+}
+
+void TellComponents(const std::function<void(Component&)>& tell) {
+    for (Component* component : FindAll<Component>()) {
+        Log::Guarded([&] { tell(*component); });
+    }
 }
 
 std::filesystem::path UserDataHome() {
@@ -83,7 +91,7 @@ bool Application::IsQuitRequested() {
 }
 
 void Application::AnnounceQuit() {
-    OnQuitting.Raise();
+    TellComponents([](Component& component) { component.OnApplicationQuit(); });
     Preferences::Save();
 }
 
@@ -93,13 +101,13 @@ bool Application::HasFocus() {
 
 void Application::SetFocused(bool focused) {
     if (std::exchange(Current().HasFocus, focused) != focused) {
-        OnFocusChanged.Raise(focused);
+        TellComponents([=](Component& component) { component.OnApplicationFocus(focused); });
     }
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(Current().IsPaused, paused) != paused) {
-        OnPauseChanged.Raise(paused);
+        TellComponents([=](Component& component) { component.OnApplicationPause(paused); });
     }
 }
 

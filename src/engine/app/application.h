@@ -24,11 +24,6 @@ public:
 /// The running process as the game sees it.
 class Application {
 public:
-    /// Raised once, while the scenes still exist.
-    static inline Event<> OnQuitting;
-    static inline Event<bool> OnFocusChanged;
-    /// True when the game is sent to the background, false when it comes back.
-    static inline Event<bool> OnPauseChanged;
     static inline Event<const std::string&> OnUrlOpened;
 
     /// Plain "X.Y.Z".
@@ -47,10 +42,11 @@ public:
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool IsQuitRequested();
-    /// The main loop calls this after its last frame.
+    /// Tells all components, and saves the preferences. The main loop calls this after its last frame.
     static void AnnounceQuit();
 
     static bool HasFocus();
+    /// These two tell all components of a change. Paused means sent to the background.
     static void SetFocused(bool focused);
     static void SetPaused(bool paused);
 

@@ -1,11 +1,8 @@
 #pragma once
 
-#include <map>
-
 #include "engine/app/application.h"
-#include "engine/core/math.h"
-
-union SDL_Event;
+#include "engine/audio/speakers.h"
+#include "engine/input/sdl_events.h"
 
 namespace Engine {
 
@@ -29,10 +26,8 @@ public:
     void OpenInBrowser(const std::string& url) override;
 
 private:
-    void HandleGamepadEvent(const SDL_Event& event);
-    void ConnectGamepad(int deviceIndex);
-
-    std::map<int, int> _gamepadByInstance;
+    SdlEvents _input;
+    Speakers _speakers;
 };
 
 }  // namespace Engine

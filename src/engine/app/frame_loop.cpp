@@ -1,7 +1,10 @@
 #include "engine/app/frame_loop.h"
 
+#include "engine/app/application.h"
 #include "engine/assets/localization.h"
 #include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/net/web.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -22,6 +25,8 @@ void RunPhysicsSteps(World& world) {
 void RunFrame(double realSeconds) {
     World& world = World::Get();
     Time::BeginFrame(realSeconds);
+    Input::BeginFrame();
+    Web::Update();
 
     world.StartNewComponents();
     RunPhysicsSteps(world);
@@ -41,6 +46,9 @@ void ResetEngine() {
     Tweens::KillAll();
     Time::Reset();
     Localization::Reset();
+    Input::Reset();
+    Web::Reset();
+    Application::Reset();
     OnEngineReset().Raise();
 }
 

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,6 +123,19 @@ void Files::CreateFolderOf(const Path& file) {
     if (file.has_parent_path()) {
         std::filesystem::create_directories(file.parent_path());
     }
+}
+
+FileLock::FileLock(const Files::Path& file) {
+    Files::CreateFolderOf(file);
+    _descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, kNewFileMode);
+    if (_descriptor < 0) {
+        Fail("cannot lock", file);
+    }
+    flock(_descriptor, LOCK_EX);
+}
+
+FileLock::~FileLock() {
+    close(_descriptor);
 }
 
 }  // namespace Engine

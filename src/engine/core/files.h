@@ -34,6 +34,18 @@ public:
     static void CreateFolderOf(const Path& file);
 };
 
+/// While it lives, other processes that want the same lock wait. Creates the file and its folder.
+class FileLock {
+public:
+    explicit FileLock(const Files::Path& file);
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    ~FileLock();
+
+private:
+    int _descriptor = -1;
+};
+
 inline std::string_view AsText(std::span<const uint8_t> bytes) {
     return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
 }

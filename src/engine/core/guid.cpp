@@ -19,9 +19,9 @@ bool HyphenPrecedes(size_t byte) {
 
 Guid Guid::New() {
     Guid guid;
-    // One generator holds too few bits to keep all installations apart, so each byte has its own.
+    Random random = Random::Unseeded();
     for (uint8_t& byte : guid._bytes) {
-        byte = static_cast<uint8_t>(Random::Unseeded().Next(0, 256));
+        byte = static_cast<uint8_t>(random.NextBits());
     }
     // The version and variant bits that mark an identifier as random.
     guid._bytes[6] = (guid._bytes[6] & 0x0F) | 0x40;

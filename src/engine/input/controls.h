@@ -28,6 +28,10 @@ enum class EGamepadElement {
 };
 // clang-format on
 
+constexpr bool IsStickAxis(EGamepadElement element) {
+    return element >= EGamepadElement::LeftStickX;
+}
+
 enum class EMouseButton { Left, Right, Middle };
 
 enum class EAxisRange { Full, Positive, Negative };

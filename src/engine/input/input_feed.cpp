@@ -21,10 +21,6 @@ void MarkActive(DeviceState& state, EControllerType type) {
     state.LastActive->Type = type;
 }
 
-bool IsStickAxis(EGamepadElement element) {
-    return element >= EGamepadElement::LeftStickX;
-}
-
 /// Typed text and editing keys reach a text field as two lists, so their order only holds if they get separate frames.
 bool IsEditingKey(EKey key) {
     return key > EKey::Space && key <= EKey::DownArrow;

@@ -8,6 +8,8 @@
 namespace Engine {
 namespace {
 
+constexpr std::string_view kSeparator = "://";
+
 std::string Escape(std::string_view text, std::string_view kept, std::string_view space) {
     std::string escaped;
     for (const char character : text) {
@@ -26,7 +28,6 @@ std::string Escape(std::string_view text, std::string_view kept, std::string_vie
 }  // namespace
 
 bool IsWebAddress(std::string_view url) {
-    constexpr std::string_view kSeparator = "://";
     const size_t schemeEnd = url.find(kSeparator);
     if (schemeEnd == std::string_view::npos || std::ranges::any_of(url, [](unsigned char c) { return c <= ' '; })) {
         return false;
@@ -35,6 +36,12 @@ bool IsWebAddress(std::string_view url) {
     std::ranges::transform(scheme, scheme.begin(), [](unsigned char c) { return std::tolower(c); });
     const std::string_view rest = url.substr(schemeEnd + kSeparator.size());
     return (scheme == "http" || scheme == "https") && !rest.empty() && rest.find_first_of("/?#:") != 0;
+}
+
+std::string OriginOf(std::string_view url) {
+    const size_t schemeEnd = url.find(kSeparator);
+    const size_t host = schemeEnd == std::string_view::npos ? 0 : schemeEnd + kSeparator.size();
+    return std::string(url.substr(0, url.find_first_of("/?#", host)));
 }
 
 std::string EscapeFormValue(std::string_view text) {

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace Platforms {
+
+/// Where the services around the game live, and what they call things.
+class ServiceSettings final : public Engine::Asset {
+    REFLECT(ServiceSettings, Engine::Asset);
+
+public:
+    std::string NewsAddress;  ///< Without one, no news is fetched.
+    std::string ReportHost;   ///< Without one, reports are written to the data folder.
+    std::string ReportProjectId;
+    std::string CloudFolder;  ///< Shared by all installations of one player; relative to the data folder.
+    std::string WelcomeAchievementId;
+    std::vector<std::string> AchievementIds;  ///< The first is that of `EAchievement` 1.
+};
+
+}  // namespace Platforms

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/net/web.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
@@ -22,7 +23,7 @@ void RunPhysicsSteps(World& world) {
 
 }  // namespace
 
-void RunFrame(double realSeconds) {
+void RunFrame(double realSeconds, const std::function<void()>& draw) {
     World& world = World::Get();
     Time::BeginFrame(realSeconds);
     Input::BeginFrame();
@@ -35,6 +36,9 @@ void RunFrame(double realSeconds) {
     Scheduler::ResumeAfterUpdate();
     Tweens::Advance();
     world.LateUpdate();
+    if (draw) {
+        draw();
+    }
 
     world.DestroyMarked();
     Scenes::CarryOutLoads();
@@ -45,6 +49,7 @@ void ResetEngine() {
     Scenes::CancelLoads();
     Tweens::KillAll();
     Time::Reset();
+    Screen::Reset();
     Localization::Reset();
     Input::Reset();
     Web::Reset();

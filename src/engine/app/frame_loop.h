@@ -1,11 +1,14 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/event.h"
 
 namespace Engine {
 
 /// Runs one frame that lasts `realSeconds`. The window's loop passes the measured time; tests and tools pass any.
-void RunFrame(double realSeconds);
+/// `draw` is called once everything is in its place, before objects are destroyed and scenes loaded.
+void RunFrame(double realSeconds, const std::function<void()>& draw = {});
 
 /// Destroys every object and puts the engine back as it was at start-up. Content stays loaded.
 void ResetEngine();

@@ -34,7 +34,7 @@ public:
     /// Copies `source` with its upper left corner at (x, y) and repeats its edge pixels `bleed` times all round, so
     /// that filtering never mixes in a neighbour. All of it must fit.
     void Paste(const Bitmap& source, int x, int y, int bleed = 0);
-    Bitmap Rows(int first, int count) const;
+    Bitmap Part(int x, int y, int width, int height) const;
     Bitmap Resized(int width, int height) const;
     void FlipVertically();
     void PremultiplyAlpha();

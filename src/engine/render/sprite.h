@@ -29,7 +29,6 @@ struct SpriteBorder {
 class Sprite final : public Asset {
     REFLECT(Sprite, Asset);
 
-    Sprite() = default;
     Sprite(const BakedSprite& baked, std::shared_ptr<Texture> page);
 
     /// A picture made while the game runs, pivoted at its centre. Keep the pointer for as long as anything shows it.
@@ -48,12 +47,17 @@ class Sprite final : public Asset {
     Vec2 Pivot() const { return _pivot; }
     /// In world units about the pivot.
     Rect Bounds() const;
+    /// The same for the picture stretched to `size`.
+    Rect BoundsAt(Vec2 size) const;
     const SpriteBorder& Border() const { return _border; }
     bool HasBorder() const;
 
     /// The silhouette, in world units about the pivot: one simple, counter-clockwise, usually concave polygon for each
     /// island, the largest first. Empty unless the drawing has `data-outline="true"`.
     const std::vector<std::vector<Vec2>>& Outlines() const { return _outlines; }
+
+    /// Reads them back from its page, which is slow.
+    Bitmap Pixels() const;
 
     const Texture& Page() const { return *_page; }
     /// Where a point of the picture, from (0, 0) at its lower left to (1, 1), lies on its page.

@@ -23,14 +23,13 @@ public:
 
     glm::ivec2 Size() const { return _size; }
 
-    /// Overwrites the part whose upper left corner is `corner`. Only for textures made from pixels.
+    /// Clear, with an error logged, if the file is unreadable.
+    Bitmap Read(glm::ivec2 corner, glm::ivec2 size) const;
+    /// Overwrites the part whose upper left corner is `corner`. Throws unless the texture keeps pixels there.
     void Write(const Bitmap& pixels, glm::ivec2 corner = {0, 0});
 
 private:
     friend class TextureStore;
-
-    /// The rows from `first` on with premultiplied alpha; clear, with an error logged, if the file is unreadable.
-    Bitmap PremultipliedRows(int first, int count) const;
 
     static std::uint64_t NextId();
 

@@ -1,0 +1,12 @@
+#include "gameplay/settings/video_setting.h"
+
+#include "engine/assets/fields.h"
+
+namespace Gameplay {
+
+FIELDS(VideoSetting) {
+    FIELD(Type).Required();
+    FIELD(Clip);
+}
+
+}  // namespace Gameplay

@@ -19,16 +19,26 @@ Range AsDecimals(const RangeInt& range) {
 }  // namespace
 
 FIELDS(Range) {
+    fields.Positional();
     FIELD(Min);
     FIELD(Max);
 }
 
+bool Range::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader) {
+    if (node.IsNumber()) {
+        Min = Max = static_cast<float>(loader.ReadNumber(node));
+    }
+    return node.IsNumber();
+}
+
 FIELDS(RangeInt) {
+    fields.Positional();
     FIELD(Min);
     FIELD(Max);
 }
 
 FIELDS(RangeIntMin10) {
+    fields.Positional();
     FIELD(Min);
     FIELD(Max);
 }

@@ -24,6 +24,8 @@ struct Range {
     float Clamp(float value) const;
     bool InsideRange(float value) const { return Min <= value && value <= Max; }
     Engine::Vec2 ToVector2() const { return {Min, Max}; }
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// A span of whole numbers, both ends included.

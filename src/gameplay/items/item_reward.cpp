@@ -8,6 +8,7 @@
 namespace Gameplay {
 
 FIELDS(ItemReward) {
+    fields.Positional();
     FIELD(RewardType);
     FIELD(Item);
     FIELD(Items);
@@ -15,6 +16,18 @@ FIELDS(ItemReward) {
     FIELD(HasMaximumRarity);
     FIELD(MaximumRarity);
     FIELD(Upgraded);
+}
+
+void ItemReward::Validate(Engine::Validation& check) const {
+    check.Require(RewardType != EItemRewardType::SpecificItem || Item, "Item", "a specific reward needs its item");
+}
+
+bool ItemReward::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    HasMaximumRarity = node.Find("MaximumRarity") != nullptr;
+    if (node.Find("Item") || node.Find("Items")) {
+        RewardType = node.Find("Item") ? EItemRewardType::SpecificItem : EItemRewardType::RandomItemFromList;
+    }
+    return false;
 }
 
 bool ItemReward::IsItem() const {
@@ -32,12 +45,15 @@ std::shared_ptr<PickupItemData> ItemReward::GetItem(Engine::Random& random, cons
 
 const PickupItemSetting* ItemReward::ChooseItem(Engine::Random& random) const {
     switch (RewardType) {
-        case EItemRewardType::SpecificItem: return Item;
-        case EItemRewardType::RandomItemFromList: return Utils::ArrayUtils::RandomItem(Items, random);
+        case EItemRewardType::SpecificItem:
+            return Item;
+        case EItemRewardType::RandomItemFromList:
+            return Utils::ArrayUtils::RandomItem(Items, random);
         case EItemRewardType::RandomItem:
             return HasMaximumRarity ? Game::Instance->GetRandomItemReward(MinimumRarity, MaximumRarity, &random)
                                     : Game::Instance->GetRandomItemReward(MinimumRarity, &random);
-        default: return nullptr;
+        default:
+            return nullptr;
     }
 }
 

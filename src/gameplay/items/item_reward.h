@@ -27,6 +27,10 @@ struct ItemReward {
     /// A new item, or null when nothing qualifies. Only a perk draw avoids `previousItems`.
     std::shared_ptr<PickupItemData> GetItem(Engine::Random& random, const ItemList& previousItems = {}) const;
 
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
+
+    void Validate(Engine::Validation& check) const;
+
 private:
     const PickupItemSetting* ChooseItem(Engine::Random& random) const;
 };

@@ -4,6 +4,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/guid.h"
+#include "gameplay/abilities/item_effects/item_effect_setting.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/fighters/fighter_setting.h"
@@ -30,10 +31,14 @@ constexpr Engine::Color kLinkColor{0.4536995f, 0.7235849f, 1.0f, 1.0f};
 
 float WeightOf(EItemRarity rarity, float rareIncrease) {
     switch (rarity) {
-        case EItemRarity::Normal: return kNormalWeight;
-        case EItemRarity::Rare: return kRareWeight + rareIncrease;
-        case EItemRarity::Epic: return kEpicWeight + rareIncrease;
-        default: return 0.0f;
+        case EItemRarity::Normal:
+            return kNormalWeight;
+        case EItemRarity::Rare:
+            return kRareWeight + rareIncrease;
+        case EItemRarity::Epic:
+            return kEpicWeight + rareIncrease;
+        default:
+            return 0.0f;
     }
 }
 
@@ -104,6 +109,43 @@ FIELDS(PickupItemSetting) {
     FIELD(StackLimit);
 }
 
+bool PickupItemSetting::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    HasImageVariants = node.Find("Variants") != nullptr;
+    CustomColor = node.Find("Colors") != nullptr;
+    HasCircleCollider = node.Find("CircleColliderRadius") != nullptr;
+    SecondaryItem = node.Find("TagsToCheck") != nullptr;
+    HasDropInCooldown = node.Find("Cooldown") != nullptr;
+    CanBeUpgraded = node.Find("UpgradeValues") != nullptr;
+    CanBeCraftedIntoAnotherItem = node.Find("UpgradeItem") != nullptr;
+    HasNewDescription = node.Find("UpgradeDescription") != nullptr;
+    RepeatAbilities = node.Find("NumberOfAbilityRepetitions") != nullptr;
+    HasAlternativeEnemyAbilities = node.Find("EnemyAbilities") != nullptr;
+    HasPetAbilities = node.Find("PetAbilities") != nullptr;
+    RepeatPetAbilities = node.Find("NumberOfPetAbilityRepetitions") != nullptr;
+    GivesRewardWhenCollected = node.Find("ItemRewards") != nullptr;
+    UnlocksSkinWhenCollected = node.Find("SkinToUnlock") != nullptr;
+    HasStackLimit = node.Find("StackLimit") != nullptr;
+    IsStackable = node.Find("StackLimit") != nullptr;
+    return false;
+}
+
+void PickupItemSetting::AfterLoad() {
+    PersistentAsset::AfterLoad();
+    for (const BaseValue& start : StartValues) {
+        if (BaseValue* upgraded = FindBaseValue(UpgradeValues, start.Name)) {
+            upgraded->Persistent |= start.Persistent;
+        } else if (CanBeUpgraded) {
+            UpgradeValues.push_back(start);
+        }
+    }
+}
+
+void PickupItemSetting::Validate(Engine::Validation& check) const {
+    check.Require(Image || UseCharacterPerkImage || !Variants.empty(), "Image", "the item has no picture");
+    check.Require(Material || !IsCollectableItem(), "Material", "an item that lies in the machine needs one");
+    check.Require(UpgradeItem || !CanBeCraftedIntoAnotherItem, "UpgradeItem", "crafting needs a result");
+}
+
 bool PickupItemSetting::IsCollectableItem() const {
     using enum EPickupItemType;
     return Type == Combat || Type == Filler || Type == Mystery || Type == SecretDoorItem;
@@ -111,11 +153,13 @@ bool PickupItemSetting::IsCollectableItem() const {
 
 bool PickupItemSetting::IsPerk() const {
     using enum EPickupItemType;
-    return Type == Perk || Type == LuckyPaw || Type == FortuneCard || Type == SecretDoorItem || Type == DailyChallengePerk;
+    return Type == Perk || Type == LuckyPaw || Type == FortuneCard || Type == SecretDoorItem ||
+           Type == DailyChallengePerk;
 }
 
 bool PickupItemSetting::IsClaw() const {
-    return std::ranges::count(SpecialPerkEffects, ESpecialPerkEffect::ReplaceClaw, &SpecialPerkEffect::SpecialEffect) > 0;
+    return std::ranges::count(SpecialPerkEffects, ESpecialPerkEffect::ReplaceClaw, &SpecialPerkEffect::SpecialEffect) >
+           0;
 }
 
 bool PickupItemSetting::HasProperty(EItemProperty property) const {
@@ -165,7 +209,8 @@ float PickupItemSetting::CalculateDropProbability(bool useFortuneCards, bool com
     return weight * (bonus + 1.0f);
 }
 
-float PickupItemSetting::CalculateProbabilityMultiplierFromTags(const std::vector<EItemTag>& topTags, float maxMulti) const {
+float PickupItemSetting::CalculateProbabilityMultiplierFromTags(const std::vector<EItemTag>& topTags,
+                                                                float maxMulti) const {
     const auto matches = std::ranges::count_if(topTags, [this](EItemTag tag) { return HasTag(tag); });
     return matches == 0 ? 0.0f : 1.0f / static_cast<float>(topTags.size()) * static_cast<float>(matches) * maxMulti;
 }
@@ -192,7 +237,8 @@ std::string PickupItemSetting::GetName(const PickupItemData* data) const {
 }
 
 std::string PickupItemSetting::GetDescription(const PickupItemData* data) const {
-    std::string text = (data && data->HasBeenUpgraded && HasNewDescription ? UpgradeDescription : Description).ToString();
+    std::string text =
+        (data && data->HasBeenUpgraded && HasNewDescription ? UpgradeDescription : Description).ToString();
     TextLinks::ApplyBaseValueParameters(text, data ? data->BaseValues : StartValues);
     return text;
 }

@@ -147,6 +147,11 @@ public:
     Engine::Color GetColor(Engine::Random& random) const;
     /// The colour of item names inside texts.
     Engine::Color GetTextColor() const;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
+    /// Completes `UpgradeValues`, which need only list what an upgrade changes.
+    void AfterLoad();
+    void Validate(Engine::Validation& check) const;
 };
 
 }  // namespace Gameplay

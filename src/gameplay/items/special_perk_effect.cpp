@@ -7,6 +7,7 @@
 namespace Gameplay {
 
 FIELDS(SpecialPerkEffect) {
+    fields.Positional();
     FIELD(SpecialEffect).Required();
     FIELD(MagnetismIncrease);
     FIELD(PriceReduction);

@@ -26,6 +26,13 @@ FIELDS(FloorSpawnSetting) {
     FIELD(DurationInDays);
 }
 
+bool FloorSpawnSetting::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    SpecificFloor = node.Find("Floor") != nullptr;
+    HasMaximumFloor = node.Find("MaxFloor") != nullptr;
+    SeasonalRoom = node.Find("DurationInDays") != nullptr;
+    return false;
+}
+
 bool FloorSpawnSetting::ShouldSpawn(int floor, bool prio) const {
     if (DontSpawn || (SeasonalRoom && !IsInSeason(Engine::DateTime::UtcNow()))) {
         return false;

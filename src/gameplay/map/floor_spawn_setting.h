@@ -28,6 +28,8 @@ struct FloorSpawnSetting {
     bool ShouldSpawn(int floor, bool prio) const;
     bool IsInSeason(Engine::DateTime utcNow) const;
     static Engine::DateTime EasterSunday(int year);
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 }  // namespace Gameplay

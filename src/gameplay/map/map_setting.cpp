@@ -10,6 +10,7 @@
 
 #include "engine/assets/fields.h"
 #include "gameplay/map/map_data.h"
+#include "gameplay/map/map_tile_system.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
 #include "utils/array_utils.h"
@@ -57,7 +58,8 @@ std::vector<std::string> RowsOf(const std::string& drawing) {
             rows.push_back(row);
         }
     }
-    if (rows.empty() || std::ranges::any_of(rows, [&](const std::string& row) { return row.size() != rows[0].size(); })) {
+    if (rows.empty() ||
+        std::ranges::any_of(rows, [&](const std::string& row) { return row.size() != rows[0].size(); })) {
         throw std::invalid_argument("the rows do not form a rectangle");
     }
     return rows;
@@ -74,6 +76,10 @@ FIELDS(MapSetting) {
     FIELD(MapTiles).Required();
     FIELD(MapType).Required();
     FIELD(FloorSpawnSetting);
+}
+
+void MapTileset::Validate(Engine::Validation& check) const {
+    check.Require(Sprites.size() == MapTileSystem::kPieceCount, "Sprites", "there must be 47 wall pieces");
 }
 
 Grid<EMapTileType> MapSetting::Layout() const {

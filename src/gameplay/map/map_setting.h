@@ -22,6 +22,8 @@ class MapTileset final : public PersistentAsset {
 public:
     std::vector<const Engine::Sprite*> Sprites;  ///< The 47 wall pieces, by `MapTileData::TileIndex`.
     const Engine::Sprite* FloorSprite = nullptr;
+
+    void Validate(Engine::Validation& check) const;
 };
 
 /// A floor template: which kind of tile lies where.
@@ -41,6 +43,8 @@ public:
     /// The bosses in `bossesToIgnore` appear only when there is no other.
     std::shared_ptr<MapData> GenerateData(Engine::Random& random, int floor,
                                           const std::vector<std::string>& bossesToIgnore = {}) const;
+
+    void Validate(Engine::Validation& check) const;
 };
 
 }  // namespace Gameplay

@@ -21,13 +21,20 @@ constexpr float kFirstAppearanceFactor = 10.0f;
 }  // namespace
 
 FIELDS(EnemySpawnSetting) {
+    fields.Positional();
+    FIELD(Difficulty);
+    FIELD(SpawnChance);
     FIELD(SpecificEnemy);
     FIELD(EnemySettings);
     FIELD(ReplaceEnemyIfCharacterIsPlaying);
     FIELD(Character);
     FIELD(Replacement);
-    FIELD(Difficulty);
-    FIELD(SpawnChance);
+}
+
+bool EnemySpawnSetting::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    SpecificEnemy = node.Find("EnemySettings") != nullptr;
+    ReplaceEnemyIfCharacterIsPlaying = node.Find("Replacement") != nullptr;
+    return false;
 }
 
 FIELDS(RoomSetting) {
@@ -58,6 +65,12 @@ FIELDS(RoomSetting) {
     FIELD(Layer);
     FIELD(OrderInLayer);
     FIELD(NPCSpeechBubbleImage);
+}
+
+bool RoomSetting::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    ReplaceNPCIfCharacterIsPlayed = node.Find("ReplacementNPC") != nullptr;
+    CustomNPCLayer = node.Find("OrderInLayer") != nullptr;
+    return false;
 }
 
 bool RoomSetting::IsCombat() const {

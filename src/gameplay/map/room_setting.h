@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/core/math.h"
-#include "engine/render/sprite.h"
 #include "engine/core/object.h"
+#include "engine/render/sprite.h"
 #include "gameplay/enemies/enemy_difficulty.h"
 #include "gameplay/map/floor_spawn_setting.h"
 #include "gameplay/map/gambling_settings.h"
@@ -34,6 +34,8 @@ struct EnemySpawnSetting {
     const EnemySetting* Replacement = nullptr;
     EEnemyDifficulty Difficulty = EEnemyDifficulty::Easy;
     float SpawnChance = 1.0f;  ///< From 0 to 1.
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// A kind of room, with which tiles of its `RoomType` are filled.
@@ -87,6 +89,8 @@ public:
     /// The room's draw weight, which drops sharply once the floor has one.
     float CalculateProbability(const std::vector<const RoomSetting*>& placedRooms) const;
     Engine::Ref<Room> CreateRoom(Engine::Ref<Dungeon> dungeon) const;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 }  // namespace Gameplay

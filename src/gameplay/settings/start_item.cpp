@@ -35,6 +35,26 @@ FIELDS(StartItem) {
     FIELD(SpawnChancePercentage);
 }
 
+bool StartItem::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader) {
+    RandomItemThatMeetsFilter = node.Find("Filters") != nullptr;
+    CustomSpawnChance = node.Find("SpawnChancePercentage") != nullptr;
+    if (!node.IsScalar()) {
+        return false;
+    }
+    std::string name = node.Text();
+    if (const std::size_t space = name.find(' '); space != std::string::npos) {
+        loader.Load(Amount, node.WithText(name.substr(0, space)));
+        name.erase(0, space + 1);
+    }
+    Upgraded = name.ends_with('+');
+    loader.Load(Item, node.WithText(name.substr(0, name.size() - (Upgraded ? 1 : 0))));
+    return true;
+}
+
+void StartItem::Validate(Engine::Validation& check) const {
+    check.Require(Item || RandomItemThatMeetsFilter, "Item", "a start item needs an item or filters");
+}
+
 bool StartItem::ShouldAddItem(Engine::Random& random) const {
     return !CustomSpawnChance || random.NextDouble() * 100.0 <= SpawnChancePercentage;
 }

@@ -11,7 +11,7 @@
 namespace Gameplay {
 
 /// The rule for one kind of item in a start deck or in the machine of a reward room.
-/// Written in content as just the item's name when there is one plain copy.
+/// Written in content as `oar`, `4 tin_sword` or, upgraded, `2 oar+`, unless it needs more fields.
 struct StartItem {
     REFLECT_STRUCT(StartItem);
 
@@ -30,6 +30,9 @@ struct StartItem {
     std::shared_ptr<PickupItemData> GetItem(Engine::Random& random) const;
     /// Rolls the spawn chance, then appends `count` new items.
     void AddTo(ItemList& items, int count, Engine::Random& random) const;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
+    void Validate(Engine::Validation& check) const;
 };
 
 /// Follows each rule in turn, appending its `Amount` of new items.

@@ -5,6 +5,7 @@
 namespace Gameplay {
 
 FIELDS(VideoSetting) {
+    fields.Positional();
     FIELD(Type).Required();
     FIELD(Clip);
 }

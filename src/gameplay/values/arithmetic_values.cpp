@@ -13,12 +13,24 @@ FIELDS(BinaryOperation) {
     FIELD(Value2).Required();
 }
 
-FIELDS(Add) {}
-FIELDS(Subtract) {}
-FIELDS(Multiply) {}
-FIELDS(Divide) {}
+FIELDS(Add) {
+    fields.Positional();
+}
+
+FIELDS(Subtract) {
+    fields.Positional();
+}
+
+FIELDS(Multiply) {
+    fields.Positional();
+}
+
+FIELDS(Divide) {
+    fields.Positional();
+}
 
 FIELDS(Floor) {
+    fields.Positional();
     FIELD(Value).Required();
 }
 
@@ -30,7 +42,14 @@ FIELDS(Clamp) {
     FIELD(Min);
 }
 
+bool Clamp::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    HasMaximum = node.Find("Max") != nullptr;
+    HasMinimum = node.Find("Min") != nullptr;
+    return false;
+}
+
 FIELDS(IfElse) {
+    fields.Positional();
     FIELD(Value).Required();
     FIELD(ComparisonType).Required();
     FIELD(CompareValue);
@@ -39,6 +58,7 @@ FIELDS(IfElse) {
 }
 
 FIELDS(RandomNumber) {
+    fields.Positional();
     FIELD(Min);
     FIELD(Max).Required();
 }
@@ -62,7 +82,8 @@ double Clamp::GetValue(const CombatantData* data, const std::vector<BaseValue>& 
 
 double IfElse::GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const {
     const double value = Value->GetValue(data, baseValues);
-    const bool holds = Utils::ExtensionMethods::Compare(value, CompareValue->GetValue(data, baseValues), ComparisonType);
+    const bool holds =
+        Utils::ExtensionMethods::Compare(value, CompareValue->GetValue(data, baseValues), ComparisonType);
     return (holds ? TrueValue : FalseValue)->GetValue(data, baseValues);
 }
 

@@ -72,6 +72,8 @@ public:
     std::shared_ptr<CalculatedValue> Min = MakeNumber();
 
     double GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const override;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// Evaluates only the branch that the comparison of `Value` with `CompareValue` chooses.

@@ -3,16 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/assets/fields.h"
+#include "engine/assets/loader.h"
 #include "utils/binary_stream.h"
 
 namespace Gameplay {
-
-FIELDS(BaseValue) {
-    FIELD(Name).Required();
-    FIELD(Value);
-    FIELD(Persistent);
-}
 
 void BaseValue::Save(Utils::BinaryWriter& writer) const {
     writer.WriteString(Name);
@@ -49,3 +43,17 @@ std::vector<BaseValue> LoadBaseValues(Utils::BinaryReader& reader, std::uint32_t
 }
 
 }  // namespace Gameplay
+
+void Engine::Codec<std::vector<Gameplay::BaseValue>>::Load(std::vector<Gameplay::BaseValue>& values,
+                                                           const ContentNode& node, Loader& loader) {
+    values.clear();
+    loader.ExpectMap(node);
+    for (const auto& [name, value] : node.Entries()) {
+        const Loader::FieldScope scope(loader, name);
+        const bool isPersistent = value.Tag() == "Persistent";
+        if (!isPersistent && !value.Tag().empty()) {
+            loader.Error(value, "a base value is a number, tagged !Persistent or not at all");
+        }
+        values.push_back({name, loader.ReadNumber(value.WithTag("")), isPersistent});
+    }
+}

@@ -16,8 +16,6 @@ namespace Gameplay {
 
 /// A named number of an item or a combatant. Abilities read it by name, and descriptions show it as `{[Name]}`.
 struct BaseValue {
-    REFLECT_STRUCT(BaseValue);
-
     std::string Name;
     double Value = 0.0;
     bool Persistent = false;  ///< Keeps what it has grown to from room to room.
@@ -34,3 +32,18 @@ void SaveBaseValues(Utils::BinaryWriter& writer, const std::vector<BaseValue>& v
 std::vector<BaseValue> LoadBaseValues(Utils::BinaryReader& reader, std::uint32_t version);
 
 }  // namespace Gameplay
+
+namespace Engine {
+
+class ContentVisitor;
+template <class T>
+struct Codec;
+
+/// Base values are written by name: `{Damage: 6, Growth: !Persistent 0}`.
+template <>
+struct Codec<std::vector<Gameplay::BaseValue>> {
+    static void Load(std::vector<Gameplay::BaseValue>& values, const ContentNode& node, Loader& loader);
+    static void Visit(std::vector<Gameplay::BaseValue>& /*values*/, ContentVisitor& /*visitor*/) {}
+};
+
+}  // namespace Engine

@@ -7,11 +7,21 @@ namespace Gameplay {
 FIELDS(CalculatedValue) {}
 
 FIELDS(Number) {
+    fields.Positional();
     FIELD(Value);
 }
 
 FIELDS(ItemBaseValue) {
+    fields.Positional();
     FIELD(ValueName).Required();
+}
+
+std::shared_ptr<CalculatedValue> CalculatedValue::FromShorthand(const Engine::ContentNode& node,
+                                                                Engine::Loader& loader) {
+    if (node.IsNumber()) {
+        return MakeNumber(static_cast<float>(loader.ReadNumber(node)));
+    }
+    return node.IsScalar() ? MakeItemBaseValue(node.Text()) : nullptr;
 }
 
 double Number::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {

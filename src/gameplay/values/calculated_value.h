@@ -20,6 +20,8 @@ class CalculatedValue : public Engine::Record {
 public:
     /// `data` is the combatant that the amount is for, `baseValues` those of whatever owns the tree.
     virtual double GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const = 0;
+
+    static std::shared_ptr<CalculatedValue> FromShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// A constant.

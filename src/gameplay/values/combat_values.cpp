@@ -33,11 +33,16 @@ const CombatantData* DataOf(Engine::Ref<Combatant> combatant) {
 const CombatantData* FindTarget(EEvaluationTarget target) {
     const auto& enemies = Game::Instance->Dungeon->Enemies;
     switch (target) {
-        case EEvaluationTarget::Player: return Run().Fighter.get();
-        case EEvaluationTarget::FirstEnemy: return enemies.empty() ? nullptr : DataOf(enemies.back());
-        case EEvaluationTarget::LastEnemy: return enemies.empty() ? nullptr : DataOf(enemies.front());
-        case EEvaluationTarget::PreviousTarget: return DataOf(Ability::GetPreviousTarget());
-        case EEvaluationTarget::CurrentTarget: return DataOf(Ability::GetCurrentTarget());
+        case EEvaluationTarget::Player:
+            return Run().Fighter.get();
+        case EEvaluationTarget::FirstEnemy:
+            return enemies.empty() ? nullptr : DataOf(enemies.back());
+        case EEvaluationTarget::LastEnemy:
+            return enemies.empty() ? nullptr : DataOf(enemies.front());
+        case EEvaluationTarget::PreviousTarget:
+            return DataOf(Ability::GetPreviousTarget());
+        case EEvaluationTarget::CurrentTarget:
+            return DataOf(Ability::GetCurrentTarget());
     }
     return nullptr;
 }
@@ -45,26 +50,36 @@ const CombatantData* FindTarget(EEvaluationTarget target) {
 }  // namespace
 
 FIELDS(FighterBaseValue) {
+    fields.Positional();
     FIELD(ValueName).Required();
 }
 
 FIELDS(CombatantStat) {
-    FIELD(TakeFighterStat);
+    fields.Positional();
     FIELD(Stat).Required();
+    FIELD(TakeFighterStat);
 }
 
 FIELDS(PlayerStat) {
+    fields.Positional();
     FIELD(Stat).Required();
 }
 
 FIELDS(PlayerPerkEffectCount) {
+    fields.Positional();
     FIELD(PerkEffect).Required();
 }
 
 FIELDS(StatusEffectCount) {
+    fields.Positional();
     FIELD(StatusEffect).Required();
     FIELD(DifferentTarget);
     FIELD(Target);
+}
+
+bool StatusEffectCount::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    DifferentTarget = node.Find("Target") != nullptr;
+    return false;
 }
 
 FIELDS(EnemyCount) {
@@ -72,7 +87,13 @@ FIELDS(EnemyCount) {
     FIELD(StatusEffect);
 }
 
+bool EnemyCount::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    OnlyCountEnemiesWithEffect = node.Find("StatusEffect") != nullptr;
+    return false;
+}
+
 FIELDS(LastIncomingAbilityStats) {
+    fields.Positional();
     FIELD(Stat).Required();
 }
 
@@ -83,10 +104,14 @@ double FighterBaseValue::GetValue(const CombatantData* data, const std::vector<B
 double CombatantStat::GetValue(const CombatantData* data, const std::vector<BaseValue>& /*baseValues*/) const {
     const CombatantData& subject = TakeFighterStat ? *Run().Fighter : *data;
     switch (Stat) {
-        case ECombatantStats::Block: return subject.Block;
-        case ECombatantStats::Strength: return subject.Strength;
-        case ECombatantStats::MaxHealth: return std::ceil(subject.MaxHealth);
-        case ECombatantStats::CurrentHealth: return std::ceil(subject.Health);
+        case ECombatantStats::Block:
+            return subject.Block;
+        case ECombatantStats::Strength:
+            return subject.Strength;
+        case ECombatantStats::MaxHealth:
+            return std::ceil(subject.MaxHealth);
+        case ECombatantStats::CurrentHealth:
+            return std::ceil(subject.Health);
     }
     return 0.0;
 }
@@ -97,12 +122,18 @@ double PlayerStat::GetValue(const CombatantData* data, const std::vector<BaseVal
         return 0.0;
     }
     switch (Stat) {
-        case EPlayerStat::MaxRetainedBlock: return fighter->RetainedBlock;
-        case EPlayerStat::MaxRetainedDodge: return fighter->RetainedDodge;
-        case EPlayerStat::CriticalHitChance: return Run().CriticalChance;
-        case EPlayerStat::CriticalHitDamage: return Run().CriticalDamageMultiplier;
-        case EPlayerStat::PetDamage: return Run().PetDamageMultiplier;
-        case EPlayerStat::SpikeDamageIncrease: return Run().SpikeDamageIncrease;
+        case EPlayerStat::MaxRetainedBlock:
+            return fighter->RetainedBlock;
+        case EPlayerStat::MaxRetainedDodge:
+            return fighter->RetainedDodge;
+        case EPlayerStat::CriticalHitChance:
+            return Run().CriticalChance;
+        case EPlayerStat::CriticalHitDamage:
+            return Run().CriticalDamageMultiplier;
+        case EPlayerStat::PetDamage:
+            return Run().PetDamageMultiplier;
+        case EPlayerStat::SpikeDamageIncrease:
+            return Run().SpikeDamageIncrease;
     }
     return 0.0;
 }
@@ -122,31 +153,49 @@ double EnemyCount::GetValue(const CombatantData* /*data*/, const std::vector<Bas
     if (!Game::Instance->Dungeon) {
         return 0.0;
     }
-    return static_cast<double>(std::ranges::count_if(Game::Instance->Dungeon->Enemies, [this](Engine::Ref<Enemy> enemy) {
-        return enemy && (!OnlyCountEnemiesWithEffect || FindStack(*enemy->Data, StatusEffect));
-    }));
+    return static_cast<double>(
+        std::ranges::count_if(Game::Instance->Dungeon->Enemies, [this](Engine::Ref<Enemy> enemy) {
+            return enemy && (!OnlyCountEnemiesWithEffect || FindStack(*enemy->Data, StatusEffect));
+        }));
 }
 
-double LastIncomingAbilityStats::GetValue(const CombatantData* data, const std::vector<BaseValue>& /*baseValues*/) const {
+double LastIncomingAbilityStats::GetValue(const CombatantData* data,
+                                          const std::vector<BaseValue>& /*baseValues*/) const {
     using enum EIncomingAbilityStat;
     const AttackData& last = data->LastAttack;
     switch (Stat) {
-        case TotalIncomingDamage: return last.TotalIncomingDamage;
-        case HealthDamage: return last.IncomingHealthDamage;
-        case BlockedDamage: return last.BlockedDamage;
-        case IncomingHeal: return last.IncomingHeal;
-        case BlockIncrease: return last.BlockIncrease;
-        case StrengthIncrease: return last.StrengthIncrease;
-        case CriticalHealthDamage: return last.IncomingCriticalHealthDamage;
-        case TotalOutgoingDamage: return last.TotalOutgoingDamage;
-        case OutgoingCriticalHealthDamage: return last.OutgoingCriticalHealthDamage;
-        case OutgoingHealthDamage: return last.OutgoingHealthDamage;
-        case OutgoingHeal: return last.OutgoingHeal;
-        case TotalDodgedDamage: return last.TotalDodgedDamage;
-        case CoinsAdded: return Run().CoinsAdded;
-        case CoinsRemoved: return Run().CoinsRemoved;
-        case EnemyKilled: return last.HasKilledEnemy ? 1.0 : 0.0;
-        case CoinsCollected: break;
+        case TotalIncomingDamage:
+            return last.TotalIncomingDamage;
+        case HealthDamage:
+            return last.IncomingHealthDamage;
+        case BlockedDamage:
+            return last.BlockedDamage;
+        case IncomingHeal:
+            return last.IncomingHeal;
+        case BlockIncrease:
+            return last.BlockIncrease;
+        case StrengthIncrease:
+            return last.StrengthIncrease;
+        case CriticalHealthDamage:
+            return last.IncomingCriticalHealthDamage;
+        case TotalOutgoingDamage:
+            return last.TotalOutgoingDamage;
+        case OutgoingCriticalHealthDamage:
+            return last.OutgoingCriticalHealthDamage;
+        case OutgoingHealthDamage:
+            return last.OutgoingHealthDamage;
+        case OutgoingHeal:
+            return last.OutgoingHeal;
+        case TotalDodgedDamage:
+            return last.TotalDodgedDamage;
+        case CoinsAdded:
+            return Run().CoinsAdded;
+        case CoinsRemoved:
+            return Run().CoinsRemoved;
+        case EnemyKilled:
+            return last.HasKilledEnemy ? 1.0 : 0.0;
+        case CoinsCollected:
+            break;
     }
     return 0.0;
 }

@@ -104,6 +104,8 @@ public:
     EEvaluationTarget Target = EEvaluationTarget::Player;
 
     double GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const override;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 class EnemyCount final : public CalculatedValue {
@@ -114,6 +116,8 @@ public:
     const StatusEffectSetting* StatusEffect = nullptr;
 
     double GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const override;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// A figure of the last ability that the combatant used or suffered.

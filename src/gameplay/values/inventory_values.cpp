@@ -46,30 +46,40 @@ FIELDS(ItemCount) {
     FIELD(Filters);
 }
 
+bool ItemCount::LoadShorthand(const Engine::ContentNode& node, Engine::Loader& /*loader*/) {
+    MultipleFilters = node.Find("Filters") != nullptr;
+    return false;
+}
+
 FIELDS(CollectedItemCount) {
     FIELD(Filter);
 }
 
 FIELDS(ClawMachineStat) {
+    fields.Positional();
     FIELD(Stat).Required();
 }
 
 FIELDS(CurrencyAmount) {
+    fields.Positional();
     FIELD(Currency).Required();
 }
 
 double CountOfItemsInDeck::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {
     std::set<const PickupItemSetting*> seen;
     return CountCombatItems([&](const PickupItemData& item) {
-        return (IncludeStartingItems || !item.IsStartingItem) && (!OnlyCountDistinctItems || seen.insert(item.Setting).second);
+        return (IncludeStartingItems || !item.IsStartingItem) &&
+               (!OnlyCountDistinctItems || seen.insert(item.Setting).second);
     });
 }
 
-double NumberOfTransmutedItemsInDeck::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {
+double NumberOfTransmutedItemsInDeck::GetValue(const CombatantData* /*data*/,
+                                               const std::vector<BaseValue>& /*baseValues*/) const {
     return CountCombatItems([](const PickupItemData& item) { return item.HasBeenTransmuted(); });
 }
 
-double NumberOfUpgradedItemsInDeck::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {
+double NumberOfUpgradedItemsInDeck::GetValue(const CombatantData* /*data*/,
+                                             const std::vector<BaseValue>& /*baseValues*/) const {
     return CountCombatItems([](const PickupItemData& item) { return item.HasBeenUpgraded || item.WasCrafted; });
 }
 
@@ -88,11 +98,16 @@ double CollectedItemCount::GetValue(const CombatantData* /*data*/, const std::ve
 double ClawMachineStat::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {
     const ClawMachine& machine = *Game::Instance->ClawMachine;
     switch (Stat) {
-        case EClawMachineStats::NumberOfItemsThisTurn: return machine.NumberOfItemsThisTurn;
-        case EClawMachineStats::WaterLevel: return machine.Box ? machine.Box->Water->CurrentLevel : 0.0;
-        case EClawMachineStats::CollectedFluffThisTurn: return machine.CollectedFluffThisTurn;
-        case EClawMachineStats::NumberOfIdenticalItemsThisTurn: return machine.IdenticalCollectedItemCount;
-        case EClawMachineStats::HauntedItemsCollectedThisTurn: return machine.HauntedItemsCollectedThisTurn;
+        case EClawMachineStats::NumberOfItemsThisTurn:
+            return machine.NumberOfItemsThisTurn;
+        case EClawMachineStats::WaterLevel:
+            return machine.Box ? machine.Box->Water->CurrentLevel : 0.0;
+        case EClawMachineStats::CollectedFluffThisTurn:
+            return machine.CollectedFluffThisTurn;
+        case EClawMachineStats::NumberOfIdenticalItemsThisTurn:
+            return machine.IdenticalCollectedItemCount;
+        case EClawMachineStats::HauntedItemsCollectedThisTurn:
+            return machine.HauntedItemsCollectedThisTurn;
     }
     return 0.0;
 }

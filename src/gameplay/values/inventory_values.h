@@ -53,6 +53,8 @@ public:
     std::vector<EffectTarget> Filters;
 
     double GetValue(const CombatantData* data, const std::vector<BaseValue>& baseValues) const override;
+
+    bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 
 /// Counts the items of the last grab that pass `Filter`.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "playtest/harness/json_line.h"
+
+namespace Playtest {
+
+/// One piece of work, which prints its own result lines.
+struct Job {
+    std::string Name;  ///< Says how to repeat it, such as "seed 7".
+    std::function<bool()> Work;
+    JsonLine IfCrashed;  ///< Printed in its place if its process dies or hangs.
+};
+
+/// Runs each job in a process of its own, `parallel` at a time (0: one for each core), and names those that fail.
+/// A single job runs in this process, where a debugger can follow it.
+bool RunJobs(const std::vector<Job>& jobs, int parallel);
+
+}  // namespace Playtest

@@ -1,0 +1,26 @@
+#include "playtest/tour/tour.h"
+
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "playtest/harness/json_line.h"
+
+namespace Playtest {
+
+void Tour::Shoot(std::string_view name) {
+    const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
+    Engine::Renderer::SaveScreenshot(file);
+    JsonLine().Text("screen", name).Text("file", file.string()).Print();
+}
+
+TourChapter::TourChapter(std::string_view name, void (*visit)(Tour&), EEdition edition) noexcept
+    : Name(name), Visit(visit), Edition(edition) {
+    All().push_back(this);
+}
+
+std::vector<const TourChapter*>& TourChapter::All() {
+    static std::vector<const TourChapter*> chapters;
+    return chapters;
+}
+
+}  // namespace Playtest

@@ -5,6 +5,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/net/web.h"
+#include "engine/physics/physics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
 #include "engine/scene/world.h"
@@ -17,8 +18,10 @@ namespace {
 void RunPhysicsSteps(World& world) {
     while (Time::AdvancePhysicsStep()) {
         world.FixedUpdate();
+        Physics::Step();
         Scheduler::ResumeAfterPhysicsStep();
     }
+    Physics::Interpolate(Time::PhysicsInterpolation());
 }
 
 }  // namespace
@@ -48,6 +51,7 @@ void ResetEngine() {
     World::Get().Clear();
     Scenes::CancelLoads();
     Tweens::KillAll();
+    Physics::Reset();
     Time::Reset();
     Screen::Reset();
     Localization::Reset();

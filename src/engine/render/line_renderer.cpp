@@ -2,6 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/scratch_atlas.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -35,11 +36,11 @@ public:
         return Lerp(_points[index - 1], _points[index], InverseLerp(*(next - 1), *next, distance));
     }
 
-    /// The piece of a band that ends at that point.
-    DrawList::Quad Band(std::size_t index, float width) const {
-        const Vec2 from = Miter(index - 1) * width / 2.0f;
-        const Vec2 to = Miter(index) * width / 2.0f;
-        return {_points[index - 1] - from, _points[index] - to, _points[index] + to, _points[index - 1] + from};
+    /// The piece of a band that ends at that point. Its edges are distances to the left of the path.
+    DrawList::Quad Band(std::size_t index, float firstEdge, float secondEdge) const {
+        const auto beside = [this](std::size_t point, float edge) { return _points[point] + Miter(point) * edge; };
+        return {beside(index - 1, firstEdge), beside(index, firstEdge), beside(index, secondEdge),
+                beside(index - 1, secondEdge)};
     }
 
 private:
@@ -63,8 +64,15 @@ Color Faded(const LineRenderer& line, const Color& color, float share) {
 }
 
 void DrawBand(DrawList& list, const LineRenderer& line, const Path& path, float width, const Color& color) {
+    // Both edges fade over one pixel, or a slanted line would show steps.
+    const ScratchAtlas::Region fringe = ScratchAtlas::Shared().Fringe();
+    const float pixel = 1.0f / list.PixelScale();
+    const float solid = std::max(width - pixel, 0.0f) / 2.0f;
     for (std::size_t index = 1; index < path.Count(); ++index) {
-        list.AddQuad(path.Band(index, width), Faded(line, color, path.DistanceTo(index - 1) / path.Length()));
+        const Color faded = Faded(line, color, path.DistanceTo(index - 1) / path.Length());
+        list.AddQuad(path.Band(index, -solid, solid), faded);
+        list.AddQuad(*fringe.Page, path.Band(index, solid, solid + pixel), fringe.Uvs, faded);
+        list.AddQuad(*fringe.Page, path.Band(index, -solid, -solid - pixel), fringe.Uvs, faded);
     }
 }
 

@@ -46,6 +46,14 @@ const ScratchAtlas::Region& ScratchAtlas::White() {
     return _white;
 }
 
+ScratchAtlas::Region ScratchAtlas::Fringe() {
+    // The last column of the white block, and the gap beside it.
+    const auto column = [this](float offset) {
+        return White().Uvs[0] + Vec2((kWhiteSide / 2.0f + offset) / kAtlasPageSize, 0.0f);
+    };
+    return {White().Page, {column(-0.5f), column(-0.5f), column(0.5f), column(0.5f)}};
+}
+
 void ScratchAtlas::Trim() {
     if (_pages.size() > kMaxPages) {
         _pages.clear();

@@ -22,6 +22,8 @@ public:
     Region Add(const Bitmap& picture);
     /// Plain white, for solid shapes.
     const Region& White();
+    /// From white along its lower edge to clear along its upper one.
+    Region Fringe();
 
     /// Between frames: starts afresh if it has grown too large, which ends all regions given out so far.
     void Trim();

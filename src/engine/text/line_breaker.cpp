@@ -65,11 +65,13 @@ std::vector<std::size_t> VisualOrder(std::span<const Glyph> glyphs, const TextLi
     for (const std::size_t index : order) {
         deepest = std::max(deepest, glyphs[index].Level);
     }
+    // Spaces at the end of the line stay there, outside its measured width.
+    const auto end = std::find_if(order.rbegin(), order.rend(), [&](auto i) { return !glyphs[i].IsSpace; }).base();
     // Each change of direction mirrors everything within it, the innermost first.
     for (int level = deepest; level > 0; --level) {
         const auto isWithin = [&](std::size_t index) { return glyphs[index].Level >= level; };
-        for (auto from = order.begin(); (from = std::find_if(from, order.end(), isWithin)) != order.end();) {
-            const auto to = std::find_if_not(from, order.end(), isWithin);
+        for (auto from = order.begin(); (from = std::find_if(from, end, isWithin)) != end;) {
+            const auto to = std::find_if_not(from, end, isWithin);
             std::reverse(from, to);
             from = to;
         }

@@ -50,7 +50,7 @@ const float kSharpness = -0.55;
 
 vec3 Gilded(vec4 texel) {
     float light = dot(texel.rgb, vec3(0.3, 0.59, 0.11)) / max(texel.a, 0.004);
-    vec3 gold = mix(vec3(0.17, 0.11, 0.2), vec3(0.89, 0.55, 0.12), smoothstep(0.15, 0.4, light));
+    vec3 gold = mix(vec3(0.17, 0.11, 0.2), vec3(0.89, 0.55, 0.12), smoothstep(0.16, 0.32, light));
     gold = mix(gold, vec3(1.0, 0.81, 0.27), smoothstep(0.4, 0.75, light));
     return mix(gold, vec3(1.0, 0.97, 0.8), smoothstep(0.85, 1.0, light)) * texel.a;
 }
@@ -62,11 +62,12 @@ void main() {
         discard;
     }
 #endif
+    vec3 light = vOverlay.rgb;
 #ifdef EFFECTS
-    texel.rgb = mix(texel.rgb, Gilded(texel), vGloss.a * 0.6);
-    texel.rgb += vGloss.rgb * texel.a * (1.0 - smoothstep(0.55, 1.0, abs(vShineDistance)));
+    texel.rgb = mix(texel.rgb, Gilded(texel), vGloss.a * 0.65);
+    light += vGloss.rgb * vTint.a * (1.0 - smoothstep(0.55, 1.0, abs(vShineDistance)));
 #endif
-    oColor = texel * vTint + vec4(vOverlay.rgb * texel.a, 0.0);
+    oColor = texel * vTint + vec4(light * texel.a, 0.0);
 }
 )";
 

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/scene/component.h"
+#include "engine/ui/pointer_handler.h"
+
+namespace Engine {
+class Body;
+class Canvas;
+class Collider;
+class Image;
+}  // namespace Engine
+
+namespace Gameplay {
+
+class PickupItemData;
+class ToolTip;
+class UpdateItemEffectColor;
+
+/// A prize that tumbles out of a machine, and explains itself under the pointer.
+class PhysicalRewardItem final : public Engine::Component, public Engine::PointerHandler {
+    REFLECT(PhysicalRewardItem, Engine::Component);
+
+    Engine::Ref<Engine::Image> Sprite;
+    Engine::Ref<Engine::Collider> MainCollider;
+    Engine::Ref<Engine::Canvas> Canvas;
+    Engine::Ref<Engine::Body> PhysicsBody;
+    std::shared_ptr<PickupItemData> Data;
+
+    /// The item goes when `parent` does.
+    void Init(Engine::Ref<ToolTip> tooltip, Engine::Ref<Engine::Component> parent,
+              std::shared_ptr<PickupItemData> data);
+
+    void OnPointerEnter(const Engine::PointerEvent& event) override;
+    void OnPointerExit(const Engine::PointerEvent& event) override;
+
+private:
+    void FixedUpdate() override;
+    void Update() override;
+
+    Engine::Ref<Engine::Component> _parent;
+    Engine::Ref<ToolTip> _tooltip;
+    bool _isHovered = false;
+    Engine::Ref<UpdateItemEffectColor> _colorUpdater;
+};
+
+}  // namespace Gameplay

@@ -15,7 +15,7 @@ std::vector<std::size_t> ArrayUtils::RandomOrder(std::size_t count, Engine::Rand
         keys.push_back(random.NextDouble());
         order.push_back(index);
     }
-    std::ranges::stable_sort(order, {}, [&keys](std::size_t index) { return keys[index]; });
+    std::ranges::sort(order, {}, [&keys](std::size_t index) { return std::pair(keys[index], index); });
     return order;
 }
 

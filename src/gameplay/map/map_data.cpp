@@ -78,7 +78,7 @@ std::shared_ptr<MapData> MapData::Load(Utils::BinaryReader& reader, std::uint32_
     if (!map->IsInBounds(map->CurrentMapPosition)) {
         throw Utils::DamagedDataError("The player stands outside the floor");
     }
-    for (const Engine::Vec2Int position : map->Map.Positions()) {
+    for (const Engine::Vec2Int& position : map->Map.Positions()) {
         map->Map[position] = MapTileData::Load(reader, version);
         if (map->Map[position].Position != position) {
             throw Utils::DamagedDataError("A tile is out of place");

@@ -138,9 +138,12 @@ float MapData::CalculateMapSpawnProbability(const MapSetting& nextMap, const Map
         return 0.0f;
     }
     switch (nextMap.MapType) {
-        case EMapType::Fight: return succession->Fight;
-        case EMapType::Rest: return succession->Rest;
-        default: return 0.0f;
+        case EMapType::Fight:
+            return succession->Fight;
+        case EMapType::Rest:
+            return succession->Rest;
+        default:
+            return 0.0f;
     }
 }
 
@@ -171,7 +174,7 @@ void MapData::GenerateMap(Engine::Random& random, const MapTileset* tileset,
     SpawnedBosses.clear();
 
     TilePlacer placer(*this, random, bossesToIgnore);
-    for (const Engine::Vec2Int position : layout.Positions()) {
+    for (const Engine::Vec2Int& position : layout.Positions()) {
         placer.Place(position, layout[position]);
     }
     for (MapTileData& tile : Map) {

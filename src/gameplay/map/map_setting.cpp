@@ -85,7 +85,7 @@ void MapTileset::Validate(Engine::Validation& check) const {
 Grid<EMapTileType> MapSetting::Layout() const {
     const std::vector<std::string> rows = RowsOf(MapTiles);
     Grid<EMapTileType> layout({static_cast<int>(rows.front().size()), static_cast<int>(rows.size())});
-    for (const Engine::Vec2Int position : layout.Positions()) {
+    for (const Engine::Vec2Int& position : layout.Positions()) {
         layout[position] = TileOf(rows[layout.Size().y - 1 - position.y][position.x]);
     }
     return layout;

@@ -24,7 +24,7 @@ Positions Find(const Grid<EMapTileType>& layout, std::initializer_list<EMapTileT
 /// Whether the player can get there through any rooms but `closed`. Exits end a walk, as they do in play.
 bool CanReach(const Grid<EMapTileType>& layout, Engine::Vec2Int target, const Positions& closed = {}) {
     Grid<MapTileData> tiles(layout.Size());
-    for (const Engine::Vec2Int at : layout.Positions()) {
+    for (const Engine::Vec2Int& at : layout.Positions()) {
         tiles[at].Init(std::ranges::count(closed, at) > 0 ? EMapTileType::Nothing : layout[at], at, nullptr);
     }
     Positions path;
@@ -33,7 +33,7 @@ bool CanReach(const Grid<EMapTileType>& layout, Engine::Vec2Int target, const Po
 
 void CheckWays(const Grid<EMapTileType>& layout, Engine::Validation& check) {
     check.Require(!Find(layout, {EMapTileType::Exit}).empty(), kField, "the floor has no exit");
-    for (const Engine::Vec2Int at : layout.Positions()) {
+    for (const Engine::Vec2Int& at : layout.Positions()) {
         const bool isOnRim = !layout.Contains(at - 1) || !layout.Contains(at + 1);
         const bool isWalkable = MapTileData{.Type = layout[at]}.CanBeWalked();
         check.Require(!isOnRim || layout[at] == EMapTileType::Nothing, kField, "the outer ring must be wall");
@@ -50,7 +50,7 @@ void CheckBosses(const Grid<EMapTileType>& layout, Engine::Validation& check) {
     }
     check.Require(!CanReach(layout, bosses.back(), {bosses.front()}), kField,
                   "the boss further left, or lower in the same column, must be met first");
-    for (const Engine::Vec2Int exit : Find(layout, {EMapTileType::Exit})) {
+    for (const Engine::Vec2Int& exit : Find(layout, {EMapTileType::Exit})) {
         check.Require(!CanReach(layout, exit, {bosses.back()}), kField, "an exit can be reached without both bosses");
     }
 }

@@ -21,18 +21,20 @@ bool Pathfinding::FindPath(Engine::Vec2Int start, Engine::Vec2Int target, std::v
     std::vector<const Node*> open{best};
 
     while (!open.empty() && best->Position != target) {
-        const auto next = std::ranges::min_element(open, {}, [](const Node* node) { return std::pair(node->F(), node->H); });
+        const auto next =
+            std::ranges::min_element(open, {}, [](const Node* node) { return std::pair(node->F(), node->H); });
         const Node* current = *next;
         open.erase(next);
         nodes[current->Position]->IsClosed = true;
         if (current->H < best->H) {
             best = current;
         }
-        for (const Engine::Vec2Int position : GetNeighbors(current->Position)) {
+        for (const Engine::Vec2Int& position : GetNeighbors(current->Position)) {
             if (!IsPositionWalkable(position, target)) {
                 continue;
             }
-            const Node step{.Position = position, .Parent = current, .G = current->G + 1, .H = GetHeuristic(position, target)};
+            const Node step{
+                .Position = position, .Parent = current, .G = current->G + 1, .H = GetHeuristic(position, target)};
             std::optional<Node>& known = nodes[position];
             if (!known) {
                 open.push_back(&known.emplace(step));

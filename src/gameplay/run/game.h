@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "engine/core/event.h"
@@ -207,6 +208,8 @@ public:
     static float CalculateGameSpeed();
     /// Opens the deck and statistics, or asks an open popup to close.
     Engine::Task ShowDeckAndStats();
+    /// "Floor 3/14", with the debt level if there is one.
+    std::string DescribeFloor() const;
     void UpdateFloorLabel();
     /// For unattended machines: called every frame, it offers a restart once nobody has played for a while.
     void HandleAutomaticRestart();
@@ -243,10 +246,12 @@ private:
     Engine::Task OpenKeeperDoor();
 
     RoomPhases PrepareRoom();
+    RoomPhases PrepareAttraction(const RoomSetting& room);
     RoomPhases PrepareGamblingMachine(EGamblingMachineType machine);
-    void PrepareHealingMachine(const RoomSetting& room);
-    void PrepareMysteryMachine(const RoomSetting& room);
+    RoomPhases PrepareHealingMachine(const RoomSetting& room);
+    RoomPhases PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder, const LiquidSetting* liquid);
 
+    void StartPhaseLoops(RoomPhases phases);
     bool EarlyExitIfFightOver();
     Engine::Task ClawMachineLoop();
     Engine::Task SettleWater(bool hadWater);

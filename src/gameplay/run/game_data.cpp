@@ -155,12 +155,11 @@ const std::vector<EItemTag>& GameData::GetTopTags() {
         std::vector<EItemTag> tags;
         for (const auto& [tag, count] : ItemTags) {
             if (!IsMaterialTag(tag)) {
-                tags.push_back(tag);
+                // Before its equals, so that of two equal tastes the newer one leads.
+                const auto isNoStronger = [&](EItemTag other) { return ItemTags.At(other) <= count; };
+                tags.insert(std::ranges::find_if(tags, isNoStronger), tag);
             }
         }
-        // Sorted upwards and then reversed, so that of two equal tastes the newer one leads.
-        std::ranges::stable_sort(tags, {}, [this](EItemTag tag) { return ItemTags[tag]; });
-        std::ranges::reverse(tags);
         tags.resize(std::min(tags.size(), kTopTagCount));
         _topTags = std::move(tags);
         TagsChanged = false;
@@ -179,9 +178,8 @@ std::vector<EItemTag> GameData::GetTopTagsFromFortuneCards() const {
 }
 
 bool GameData::HasAnyTags(const std::vector<EItemTag>& tags) const {
-    return std::ranges::any_of(ItemTags, [&tags](const auto& taste) {
-        return taste.second > 0 && std::ranges::count(tags, taste.first) > 0;
-    });
+    return std::ranges::any_of(
+        ItemTags, [&tags](const auto& taste) { return taste.second > 0 && std::ranges::count(tags, taste.first) > 0; });
 }
 
 bool GameData::IsMaterialTag(EItemTag tag) {
@@ -190,7 +188,8 @@ bool GameData::IsMaterialTag(EItemTag tag) {
 
 const ItemMaterialSetting* GameData::GetPreferredMaterial() {
     if (!_preferredMaterial || PreferredMaterialChanged) {
-        const auto best = std::ranges::max_element(MaterialPreference, {}, [](const auto& entry) { return entry.second; });
+        const auto best =
+            std::ranges::max_element(MaterialPreference, {}, [](const auto& entry) { return entry.second; });
         _preferredMaterial = best != MaterialPreference.end() ? best->first : nullptr;
         PreferredMaterialChanged = false;
     }

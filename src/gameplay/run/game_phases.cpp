@@ -45,6 +45,27 @@ Engine::Task AnnounceTurn(const Platforms::SoundEffectSetting* sound, const char
 
 }  // namespace
 
+void Game::StartPhaseLoops(RoomPhases phases) {
+    _clawMachineLoopFinished = !phases.HasClawMachine;
+    _dungeonLoopFinished = !phases.HasClawMachine;
+    _shopLoopFinished = !phases.HasShop;
+    _gamblingLoopFinished = !phases.HasGambling;
+    _tumblerLoopFinished = !phases.HasTumbler;
+    if (phases.HasClawMachine) {
+        _phaseLoops.push_back(StartTask(ClawMachineLoop()));
+        _phaseLoops.push_back(StartTask(DungeonLoop()));
+    }
+    if (phases.HasShop) {
+        _phaseLoops.push_back(StartTask(ShopLoop()));
+    }
+    if (phases.HasGambling) {
+        _phaseLoops.push_back(StartTask(GamblingLoop(GetCurrentRoom()->GamblingMachineType)));
+    }
+    if (phases.HasTumbler) {
+        _phaseLoops.push_back(StartTask(TumblerLoop()));
+    }
+}
+
 bool Game::EarlyExitIfFightOver() {
     if (!Dungeon->HasFinishedRoom()) {
         return false;
@@ -57,7 +78,6 @@ bool Game::EarlyExitIfFightOver() {
 }
 
 Engine::Task Game::ClawMachineLoop() {
-    _clawMachineLoopFinished = false;
     IsEnemyTurn = false;
     Engine::Log::Info("Claw Machine Loop Started");
     bool hadWater = false;
@@ -71,18 +91,18 @@ Engine::Task Game::ClawMachineLoop() {
         }
         co_await PlayClawTurn();
         IsEnemyTurn = true;
-        hadWater = ClawMachine->Box->Water->CurrentLevel >= kShallowestWater;
+        hadWater = ClawMachine->ClawMachineBox->WaterLevel->GetWaterLevel() >= kShallowestWater;
     }
     Engine::Log::Info("Claw Machine Loop Ended");
     _clawMachineLoopFinished = true;
 }
 
 Engine::Task Game::SettleWater(bool hadWater) {
-    const Engine::Ref<WaterLevel> water = ClawMachine->Box->Water;
+    const Engine::Ref<WaterLevel> water = ClawMachine->ClawMachineBox->WaterLevel;
     if (hadWater) {
         co_await water->DrainWater(kWaterDrainedEachTurn);
     }
-    if (GetCurrentRoom()->IsCombat() && water->CurrentLevel < Data->MinimumWaterLevel) {
+    if (GetCurrentRoom()->IsCombat() && water->GetWaterLevel() < Data->MinimumWaterLevel) {
         co_await water->ChangeWaterLevel(Dungeon->Fighter, Data->MinimumWaterLevel, _randomGenerator);
     }
 }
@@ -109,7 +129,6 @@ Engine::Task Game::PlayClawTurn() {
 }
 
 Engine::Task Game::DungeonLoop() {
-    _dungeonLoopFinished = false;
     Engine::Log::Info("Dungeon Loop Started");
     co_await (GetCurrentRoom()->IsCombat() ? PlayFight() : FrameRewardTurns());
     Engine::Log::Info("Dungeon Loop Ended");
@@ -154,7 +173,6 @@ Engine::Task Game::FrameRewardTurns() {
 }
 
 Engine::Task Game::ShopLoop() {
-    _shopLoopFinished = false;
     switch (CurrentTile().Type) {
         case EMapTileType::Shredder: co_await RecycleUI->ShowAndWait(); break;
         case EMapTileType::FortuneTeller: co_await FortuneTellerUI->ShowAndWait(); break;
@@ -167,7 +185,6 @@ Engine::Task Game::ShopLoop() {
 }
 
 Engine::Task Game::GamblingLoop(EGamblingMachineType machine) {
-    _gamblingLoopFinished = false;
     switch (machine) {
         case EGamblingMachineType::SlotMachine: co_await SlotMachine->SlotMachineLoop(); break;
         case EGamblingMachineType::LuckyWheel: co_await LuckyWheel->LuckyWheelLoop(); break;
@@ -177,7 +194,6 @@ Engine::Task Game::GamblingLoop(EGamblingMachineType machine) {
 }
 
 Engine::Task Game::TumblerLoop() {
-    _tumblerLoopFinished = false;
     co_await TumblerMachine->TumblerLoop();
     _tumblerLoopFinished = true;
 }

@@ -7,7 +7,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/input/input.h"
-#include "engine/physics/physics_material.h"
+#include "engine/physics/physics_settings.h"
 #include "gameplay/abilities/item_effects/item_effect_setting.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/enemies/enemy_setting.h"

@@ -101,7 +101,7 @@ double ClawMachineStat::GetValue(const CombatantData* /*data*/, const std::vecto
         case EClawMachineStats::NumberOfItemsThisTurn:
             return machine.NumberOfItemsThisTurn;
         case EClawMachineStats::WaterLevel:
-            return machine.Box ? machine.Box->Water->CurrentLevel : 0.0;
+            return machine.ClawMachineBox ? machine.ClawMachineBox->WaterLevel->GetWaterLevel() : 0.0;
         case EClawMachineStats::CollectedFluffThisTurn:
             return machine.CollectedFluffThisTurn;
         case EClawMachineStats::NumberOfIdenticalItemsThisTurn:

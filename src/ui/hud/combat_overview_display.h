@@ -1,0 +1,16 @@
+#pragma once
+
+#include "engine/scene/component.h"
+
+namespace UI {
+
+/// The overlay that explains the combatants of a fight.
+class CombatOverviewDisplay final : public Engine::Component {
+    REFLECT(CombatOverviewDisplay, Engine::Component);
+
+public:
+    void Show(bool show);
+    bool IsShown() const;
+};
+
+}  // namespace UI

@@ -43,7 +43,8 @@ Engine::Vec2 ExtensionMethods::CalculateFocusedScrollPosition(const Engine::Scro
     return position;
 }
 
-Engine::Vec2 ExtensionMethods::CalculateFocusedScrollPosition(const Engine::ScrollView& view, const Engine::RectTransform& item) {
+Engine::Vec2 ExtensionMethods::CalculateFocusedScrollPosition(const Engine::ScrollView& view,
+                                                              const Engine::RectTransform& item) {
     const Engine::Vec2 center = view.Content->Owner().InverseTransformPoint(item.WorldRect().Center());
     return CalculateFocusedScrollPosition(view, center - view.Content->LocalRect().Min);
 }
@@ -56,7 +57,8 @@ void ExtensionMethods::FocusOnItem(Engine::ScrollView& view, const Engine::RectT
     view.SetNormalizedPosition(CalculateFocusedScrollPosition(view, item));
 }
 
-Engine::Task ExtensionMethods::LerpToScrollPositionFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 target, float speed) {
+Engine::Task ExtensionMethods::LerpToScrollPositionFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 target,
+                                                             float speed) {
     const Engine::Vec2 start = view->NormalizedPosition();
     float progress = 0.0f;
     while (view && progress < 1.0f) {
@@ -70,11 +72,13 @@ Engine::Task ExtensionMethods::LerpToScrollPositionFrameTask(Engine::Ref<Engine:
     }
 }
 
-Engine::Task ExtensionMethods::FocusAtPointFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 focusPoint, float speed) {
+Engine::Task ExtensionMethods::FocusAtPointFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 focusPoint,
+                                                     float speed) {
     co_await LerpToScrollPositionFrameTask(view, CalculateFocusedScrollPosition(*view, focusPoint), speed);
 }
 
-Engine::Task ExtensionMethods::FocusOnItemFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Ref<Engine::RectTransform> item, float speed) {
+Engine::Task ExtensionMethods::FocusOnItemFrameTask(Engine::Ref<Engine::ScrollView> view,
+                                                    Engine::Ref<Engine::RectTransform> item, float speed) {
     co_await LerpToScrollPositionFrameTask(view, CalculateFocusedScrollPosition(*view, *item), speed);
 }
 

@@ -10,7 +10,8 @@ void ExtensionMethods::UpdateShapeToSprite(Engine::PolygonCollider* collider, co
     }
 }
 
-void ExtensionMethods::AddExplosionForce(Engine::Body& body, float force, Engine::Vec2 position, float upwardsModifier, Engine::EForceMode mode) {
+void ExtensionMethods::AddExplosionForce(Engine::Body& body, float force, Engine::Vec2 position, float upwardsModifier,
+                                         Engine::EForceMode mode) {
     const Engine::Vec2 away = body.Position() - position;
     const Engine::Vec2 direction = Engine::Normalized(away + Engine::Vec2(0.0f, upwardsModifier));
     body.AddForce(direction * Engine::Clamp01(1.0f - glm::length(away)) * force, mode);

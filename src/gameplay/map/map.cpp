@@ -156,7 +156,8 @@ void Map::HandleSwipes() {
     if (!touch || !touch->SwipeActive()) {
         return;
     }
-    const bool isStepDue = Engine::Time::Now() >= _lastPlayerMovement + _moveTimeIntervalCurve.Evaluate(touch->TouchDuration());
+    const bool isStepDue =
+        Engine::Time::Now() >= _lastPlayerMovement + _moveTimeIntervalCurve.Evaluate(touch->TouchDuration());
     const std::optional<Engine::Vec2Int> direction = SwipeDirection(*touch);
     if (isStepDue && direction) {
         StopMovement();

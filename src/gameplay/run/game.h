@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/event.h"
+#include "engine/core/object.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
-#include "engine/core/object.h"
 #include "engine/tasks/task.h"
 #include "gameplay/items/item_types.h"
 #include "gameplay/items/special_perk_effect.h"
@@ -249,7 +249,8 @@ private:
     RoomPhases PrepareAttraction(const RoomSetting& room);
     RoomPhases PrepareGamblingMachine(EGamblingMachineType machine);
     RoomPhases PrepareHealingMachine(const RoomSetting& room);
-    RoomPhases PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder, const LiquidSetting* liquid);
+    RoomPhases PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder,
+                                   const LiquidSetting* liquid);
 
     void StartPhaseLoops(RoomPhases phases);
     bool EarlyExitIfFightOver();

@@ -174,21 +174,38 @@ Engine::Task Game::FrameRewardTurns() {
 
 Engine::Task Game::ShopLoop() {
     switch (CurrentTile().Type) {
-        case EMapTileType::Shredder: co_await RecycleUI->ShowAndWait(); break;
-        case EMapTileType::FortuneTeller: co_await FortuneTellerUI->ShowAndWait(); break;
-        case EMapTileType::UpgradeSmith: co_await UpgradeUI->ShowAndWait(); break;
-        case EMapTileType::Alchemist: co_await AlchemistUI->ShowAndWait(); break;
-        case EMapTileType::KeeperLair: co_await SecretBossDoorUI->ShowAndWait(); break;
-        default: break;
+        case EMapTileType::Shredder:
+            co_await RecycleUI->ShowAndWait();
+            break;
+        case EMapTileType::FortuneTeller:
+            co_await FortuneTellerUI->ShowAndWait();
+            break;
+        case EMapTileType::UpgradeSmith:
+            co_await UpgradeUI->ShowAndWait();
+            break;
+        case EMapTileType::Alchemist:
+            co_await AlchemistUI->ShowAndWait();
+            break;
+        case EMapTileType::KeeperLair:
+            co_await SecretBossDoorUI->ShowAndWait();
+            break;
+        default:
+            break;
     }
     _shopLoopFinished = true;
 }
 
 Engine::Task Game::GamblingLoop(EGamblingMachineType machine) {
     switch (machine) {
-        case EGamblingMachineType::SlotMachine: co_await SlotMachine->SlotMachineLoop(); break;
-        case EGamblingMachineType::LuckyWheel: co_await LuckyWheel->LuckyWheelLoop(); break;
-        case EGamblingMachineType::Pachinko: co_await PachinkoMachine->PachinkoLoop(); break;
+        case EGamblingMachineType::SlotMachine:
+            co_await SlotMachine->SlotMachineLoop();
+            break;
+        case EGamblingMachineType::LuckyWheel:
+            co_await LuckyWheel->LuckyWheelLoop();
+            break;
+        case EGamblingMachineType::Pachinko:
+            co_await PachinkoMachine->PachinkoLoop();
+            break;
     }
     _gamblingLoopFinished = true;
 }

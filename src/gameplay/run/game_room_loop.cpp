@@ -137,7 +137,8 @@ Engine::Task Game::EnterRoom(RoomPhases phases) {
 Engine::Task Game::PlayRoom(RoomPhases phases) {
     StartPhaseLoops(phases);
     const bool isMysteryRoom = GetCurrentRoom()->RoomType == EMapTileType::MysteryClawMachine;
-    while (!(_clawMachineLoopFinished && _dungeonLoopFinished && _shopLoopFinished && _gamblingLoopFinished && _tumblerLoopFinished)) {
+    while (!(_clawMachineLoopFinished && _dungeonLoopFinished && _shopLoopFinished && _gamblingLoopFinished &&
+             _tumblerLoopFinished)) {
         _clawMachineLoopFinished |= isMysteryRoom && _dungeonLoopFinished;
         co_await Engine::NextFrame();
     }
@@ -154,7 +155,8 @@ void Game::ApplyDuplicationPerks() {
             AddNewItem(last->CreateDuplicate());
         }
     }
-    if (HasSpecialPerk(ESpecialPerkEffect::DuplicateRandomItem) && Engine::Random::Shared().Range(0.0f, 100.0f) <= Data->DuplicationChance) {
+    if (HasSpecialPerk(ESpecialPerkEffect::DuplicateRandomItem) &&
+        Engine::Random::Shared().Range(0.0f, 100.0f) <= Data->DuplicationChance) {
         if (const std::shared_ptr<PickupItemData> item = Utils::ArrayUtils::RandomItem(Data->Items, _randomGenerator)) {
             AddNewItem(item->CreateDuplicate());
         }

@@ -63,29 +63,46 @@ Game::RoomPhases Game::PrepareAttraction(const RoomSetting& room) {
         case KeeperFight:
             ClawMachine->Init(Runtime::Configuration->ClawMachineBox, Data->Claws, Data->Items, true, true, nullptr);
             return {.HasClawMachine = true, .HasCombat = true, .HasOverviewButton = true};
-        case Healing: return PrepareHealingMachine(room);
-        case MysteryClawMachine: return PreparePrizeMachine(room, room.ClawOrder, room.DefaultLiquid);
-        case Gambling: return PrepareGamblingMachine(room.GamblingMachineType);
+        case Healing:
+            return PrepareHealingMachine(room);
+        case MysteryClawMachine:
+            return PreparePrizeMachine(room, room.ClawOrder, room.DefaultLiquid);
+        case Gambling:
+            return PrepareGamblingMachine(room.GamblingMachineType);
         case PerkReward:
-            TumblerMachine->Init(Runtime::Configuration->TumblerBox, GetRandomPerkRewards(kPerksInTumbler), Data->MaxPerkChoiceCount);
+            TumblerMachine->Init(Runtime::Configuration->TumblerBox, GetRandomPerkRewards(kPerksInTumbler),
+                                 Data->MaxPerkChoiceCount);
             return {.HasTumbler = true};
-        case Shredder: RecycleUI->Init(); break;
-        case FortuneTeller: FortuneTellerUI->Init(); break;
-        case UpgradeSmith: UpgradeUI->Init(); break;
-        case Alchemist: AlchemistUI->Init(); break;
-        case KeeperLair: SecretBossDoorUI->Init(); break;
-        default: return {};
+        case Shredder:
+            RecycleUI->Init();
+            break;
+        case FortuneTeller:
+            FortuneTellerUI->Init();
+            break;
+        case UpgradeSmith:
+            UpgradeUI->Init();
+            break;
+        case Alchemist:
+            AlchemistUI->Init();
+            break;
+        case KeeperLair:
+            SecretBossDoorUI->Init();
+            break;
+        default:
+            return {};
     }
     return {.HasShop = true};
 }
 
 Game::RoomPhases Game::PrepareHealingMachine(const RoomSetting& room) {
     const std::optional<SpecialPerkEffectData> perk = GetFirstSpecialPerk(ESpecialPerkEffect::SpecialRewardRoomClaw);
-    const std::vector claws(static_cast<std::size_t>(std::max(Data->RewardClawCount, 0)), perk ? perk->Effect->RewardRoomClaw : Data->DefaultClaw);
+    const std::vector claws(static_cast<std::size_t>(std::max(Data->RewardClawCount, 0)),
+                            perk ? perk->Effect->RewardRoomClaw : Data->DefaultClaw);
     return PreparePrizeMachine(room, claws, perk ? perk->Effect->RewardRoomLiquid : nullptr);
 }
 
-Game::RoomPhases Game::PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder, const LiquidSetting* liquid) {
+Game::RoomPhases Game::PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder,
+                                           const LiquidSetting* liquid) {
     const ItemList prizes = GetClawMachineStartItems(room, _randomGenerator);
     std::vector<std::shared_ptr<ClawData>> claws;
     for (const ClawSetting* claw : clawOrder) {

@@ -18,10 +18,10 @@
 #include "ui/hud/combat_overview_display.h"
 #include "ui/hud/item_overlay_display.h"
 #include "ui/hud/map_ui.h"
-#include "ui/popups/item_detail_popup.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/menus/pause_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
+#include "ui/popups/item_detail_popup.h"
 #include "ui/popups/run_end_screen.h"
 #include "ui/tabs/tabbed_popup_window.h"
 #include "ui/widgets/exposed_button.h"
@@ -136,9 +136,12 @@ float Game::CalculateGameSpeed() {
     const int frameRate = settings.FpsSetting >= 1 ? settings.FpsSetting : kUsualFrameRate;
     const float factor = static_cast<float>(kUsualFrameRate) / static_cast<float>(frameRate);
     switch (settings.Speed) {
-        case Platforms::GameSpeed::Normal: return factor * kNormalSpeed;
-        case Platforms::GameSpeed::Fast: return factor * kFastSpeed;
-        case Platforms::GameSpeed::Ultra: return factor * kUltraSpeed;
+        case Platforms::GameSpeed::Normal:
+            return factor * kNormalSpeed;
+        case Platforms::GameSpeed::Fast:
+            return factor * kFastSpeed;
+        case Platforms::GameSpeed::Ultra:
+            return factor * kUltraSpeed;
     }
     return kFastSpeed;
 }

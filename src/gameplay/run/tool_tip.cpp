@@ -7,8 +7,8 @@
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/layout/fitters.h"
 #include "engine/ui/label.h"
+#include "engine/ui/layout/fitters.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "ui/items/item_property_list_display.h"
@@ -64,7 +64,9 @@ void ToolTip::Show(const std::string& title, const std::string& text, bool dynam
     ItemProperties->Owner().SetActive(false);
     if (SizeFitter) {
         SizeFitter->SetWidthFit(dynamicWidth ? Engine::EFit::Preferred : Engine::EFit::None);
-        if (!dynamicWidth) { ToolTipRoot->SetWidth(_originalWidth); }
+        if (!dynamicWidth) {
+            ToolTipRoot->SetWidth(_originalWidth);
+        }
     }
 }
 

@@ -55,7 +55,8 @@ void SetIDs(const auto& assets) {
 /// The first keyboard set when asking for a key, or the first gamepad set that `servesGamepad`.
 template <typename Test>
 const GlyphSet* FindSet(const std::vector<const GlyphSet*>& sets, bool keyboard, Test servesGamepad) {
-    const auto found = std::ranges::find_if(sets, [&](const GlyphSet* set) { return set->IsKeyboard ? keyboard : servesGamepad(*set); });
+    const auto found = std::ranges::find_if(
+        sets, [&](const GlyphSet* set) { return set->IsKeyboard ? keyboard : servesGamepad(*set); });
     return found != sets.end() ? *found : nullptr;
 }
 
@@ -175,7 +176,8 @@ FIELDS(GameConfiguration) {
 
 void GameConfiguration::PreLoadInit() const {
     const auto number = [](const auto&... lists) { (SetIDs(lists), ...); };
-    number(Claws, Items, Rooms, Enemies, Fighters, StatusEffects, Maps, TileSets, Liquids, Stats, ItemEffects, Currencies, ItemMaterials, Pets, GlyphSets, Skins, DifficultyLevels, Decks);
+    number(Claws, Items, Rooms, Enemies, Fighters, StatusEffects, Maps, TileSets, Liquids, Stats, ItemEffects,
+           Currencies, ItemMaterials, Pets, GlyphSets, Skins, DifficultyLevels, Decks);
     Utils::LocaHelper::SetGlobalParameterSource(&TextLinks::TryGetGlobalParameter);
 }
 

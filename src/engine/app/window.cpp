@@ -15,7 +15,7 @@ namespace {
 constexpr glm::ivec2 kMinimumSize{640, 360};
 /// A window that would not fit is shrunk to this share of the desktop, which leaves room for its frame.
 constexpr float kDesktopShare = 0.85f;
-constexpr int kStencilBits = 8;
+constexpr int kChannelBits = 8;
 /// Offered for windows even where the monitor lists only its own mode.
 constexpr std::array<glm::ivec2, 3> kUsualSizes{{{1280, 720}, {1600, 900}, {1920, 1080}}};
 
@@ -29,6 +29,8 @@ glm::ivec2 FitToDesktop(glm::ivec2 size, int monitor) {
 }
 
 void StartVideo() {
+    // Through GLX, a missing driver is an X error that ends the process before anything can be said.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(fmt::format("There is no display to open a window on ({}).", SDL_GetError()));
     }
@@ -59,7 +61,9 @@ void Window::Open(const std::string& title, glm::ivec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, kStencilBits);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+        SDL_GL_SetAttribute(channel, kChannelBits);
+    }
     size = FitToDesktop(size, 0);
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
                                SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

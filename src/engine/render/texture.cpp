@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "engine/core/log.h"
-
 namespace Engine {
 
 Texture::Texture(std::filesystem::path file, glm::ivec2 size) : _file(std::move(file)), _size(size) {}
@@ -30,8 +28,7 @@ Bitmap Texture::Read(glm::ivec2 corner, glm::ivec2 size) const {
     const std::optional<Bitmap> loaded = _file.empty() ? std::nullopt : Bitmap::Load(_file);
     const Bitmap& source = loaded ? *loaded : _pixels;
     if (glm::ivec2(source.Width(), source.Height()) != _size) {
-        Log::Error("Could not load the picture {}", _file.string());
-        return {size.x, size.y};
+        throw std::runtime_error("Could not load the picture " + _file.string());
     }
     return source.Part(corner.x, corner.y, size.x, size.y);
 }

@@ -23,7 +23,7 @@ public:
 
     glm::ivec2 Size() const { return _size; }
 
-    /// Clear, with an error logged, if the file is unreadable.
+    /// Throws `std::runtime_error` if the file is unreadable. Safe on any thread while nothing writes.
     Bitmap Read(glm::ivec2 corner, glm::ivec2 size) const;
     /// Overwrites the part whose upper left corner is `corner`. Throws unless the texture keeps pixels there.
     void Write(const Bitmap& pixels, glm::ivec2 corner = {0, 0});

@@ -189,6 +189,7 @@ TEST_F(RendererTest, SixHundredAtlasSpritesAndTextTakeAtMostThreeCalls) {
 }
 
 TEST_F(RendererTest, PicturesSurviveOtherPagesComingAndGoing) {
+    Renderer::Shutdown();
     Square("Color: ff0000", {-5, 0});
     SpriteRenderer& other = Square("Size: 2");
     const std::vector<const Sprite*> sprites = Content().All<Sprite>();
@@ -200,6 +201,10 @@ TEST_F(RendererTest, PicturesSurviveOtherPagesComingAndGoing) {
         Renderer::DrawOffscreen();
     }
     other.Sprite = Content().Find<Sprite>("app/icon");
+    Renderer::DrawOffscreen();
+    for (std::size_t index = 0; index < sprites.size(); index += 16) {
+        Square("Size: 2", {5, 0}).Sprite = sprites[index];
+    }
 
     EXPECT_EQ(before, "ff0000 ef5a5a");
     EXPECT_EQ(ColorsAt({{-5, 0}, {0, -0.3f}}), before);

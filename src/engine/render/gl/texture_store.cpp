@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <bit>
+#include <future>
+#include <utility>
 
+#include "engine/core/log.h"
 #include "engine/render/baked_catalog.h"
 
 namespace Engine {
@@ -34,7 +37,34 @@ GLuint CreateArray(glm::ivec2 size, int layers) {
     return array;
 }
 
+/// Those rows and their reductions, which are made here because the driver would redo every layer of the array.
+std::vector<Bitmap> ReadLevels(const Texture* texture, int firstRow, int endRow) {
+    const glm::ivec2 size = texture->Size();
+    std::vector<Bitmap> levels;
+    levels.push_back(texture->Read({0, firstRow}, {size.x, std::min(endRow, size.y) - firstRow}));
+    levels.back().PremultiplyAlpha();
+    while (std::ssize(levels) < LevelCount(size) && levels.back().Height() > 1) {
+        levels.push_back(levels.back().Resized(levels.back().Width() / 2, levels.back().Height() / 2));
+    }
+    return levels;
+}
+
 }  // namespace
+
+struct TextureStore::Upload {
+    Slot Place;
+    int FirstRow = 0;
+    std::future<std::vector<Bitmap>> Levels;
+
+    void Finish() {
+        glBindTexture(GL_TEXTURE_2D_ARRAY, Place.Array);
+        for (int level = 0; const Bitmap& rows : Levels.get()) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, FirstRow >> level, Place.Layer, rows.Width(), rows.Height(),
+                            1, GL_RGBA, GL_UNSIGNED_BYTE, rows.At(0, 0));
+            ++level;
+        }
+    }
+};
 
 TextureStore::~TextureStore() {
     for (const auto& [id, resident] : _residents) {
@@ -62,10 +92,14 @@ std::vector<TextureStore::Slot> TextureStore::Prepare(const std::vector<const Te
     });
     MakeRoomForPages(missingPages);
 
+    std::vector<Upload> uploads;
     std::vector<Slot> slots;
     slots.reserve(textures.size());
     for (const Texture* texture : textures) {
-        slots.push_back(Acquire(*texture));
+        slots.push_back(Acquire(*texture, uploads));
+    }
+    for (Upload& upload : uploads) {
+        Log::Guarded([&] { upload.Finish(); });
     }
     return slots;
 }
@@ -82,17 +116,31 @@ void TextureStore::MakeRoomForPages(int count) {
         Release(oldest->second.Place);
         _residents.erase(oldest);
     }
-    if (std::ssize(_freeLayers) >= count) {
-        return;
+    if (const int lacking = count - static_cast<int>(_freeLayers.size()); lacking > 0) {
+        GrowPageArray(_pageCapacity + lacking + kSpareLayers);
     }
-    // This frame alone needs more pages than there are layers. An array cannot grow, so start again with a larger one.
-    std::erase_if(_residents, [&](const auto& entry) { return entry.second.Place.Array == _pageArray; });
+}
+
+void TextureStore::GrowPageArray(int capacity) {
+    const GLuint larger = CreateArray(glm::ivec2(kAtlasPageSize), capacity);
+    GLuint source = 0;
+    glGenFramebuffers(1, &source);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source);
+    for (auto& [id, resident] : _residents) {
+        if (Slot& slot = resident.Place; slot.Array == _pageArray) {
+            for (int level = 0; level <= kAtlasReductions; ++level) {
+                const int side = kAtlasPageSize >> level;
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, _pageArray, level, slot.Layer);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, slot.Layer, 0, 0, side, side);
+            }
+            slot.Array = larger;
+        }
+    }
+    glDeleteFramebuffers(1, &source);
     glDeleteTextures(1, &_pageArray);
-    _pageCapacity += count - static_cast<int>(_freeLayers.size()) + kSpareLayers;
-    _pageArray = CreateArray(glm::ivec2(kAtlasPageSize), _pageCapacity);
-    _freeLayers.clear();
-    for (int layer = 0; layer < _pageCapacity; ++layer) {
-        _freeLayers.push_back(layer);
+    _pageArray = larger;
+    while (_pageCapacity < capacity) {
+        _freeLayers.push_back(_pageCapacity++);
     }
 }
 
@@ -104,40 +152,28 @@ void TextureStore::Release(const Slot& slot) {
     }
 }
 
-TextureStore::Slot TextureStore::Acquire(const Texture& texture) {
-    const auto [entry, isNew] = _residents.try_emplace(texture._id, Resident{.Place = {}, .LastFrame = _frame});
+TextureStore::Slot TextureStore::Acquire(const Texture& texture, std::vector<Upload>& uploads) {
+    const auto [entry, isNew] = _residents.try_emplace(texture._id, Resident{.LastFrame = _frame});
     Slot& slot = entry->second.Place;
+    const int first = std::exchange(texture._firstChangedRow, 0) / kRowAlignment * kRowAlignment;
+    const int end = (std::exchange(texture._endChangedRow, 0) + kRowAlignment - 1) / kRowAlignment * kRowAlignment;
     if (isNew) {
-        if (IsPage(texture)) {
-            slot = {_pageArray, _freeLayers.back()};
-            _freeLayers.pop_back();
-        } else {
-            slot.Array = CreateArray(texture.Size(), 1);
-        }
-        Upload(texture, slot, 0, texture.Size().y);
-    } else if (texture._firstChangedRow < texture._endChangedRow) {
-        Upload(texture, slot, texture._firstChangedRow, texture._endChangedRow);
+        slot = Allocate(texture);
+        // A new room needs many pages at once; decoding them side by side keeps the pause short.
+        uploads.push_back({slot, 0, std::async(std::launch::async, ReadLevels, &texture, 0, texture.Size().y)});
+    } else if (first < end) {
+        uploads.push_back({slot, first, std::async(std::launch::deferred, ReadLevels, &texture, first, end)});
     }
-    texture._firstChangedRow = 0;
-    texture._endChangedRow = 0;
     return slot;
 }
 
-void TextureStore::Upload(const Texture& texture, const Slot& slot, int firstRow, int endRow) {
-    const int first = firstRow / kRowAlignment * kRowAlignment;
-    const int end = std::min((endRow + kRowAlignment - 1) / kRowAlignment * kRowAlignment, texture.Size().y);
-    // The reductions are made here because the driver would redo every layer of the array.
-    Bitmap rows = texture.Read({0, first}, {texture.Size().x, end - first});
-    rows.PremultiplyAlpha();
-    glBindTexture(GL_TEXTURE_2D_ARRAY, slot.Array);
-    for (int level = 0;; ++level) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, first >> level, slot.Layer, rows.Width(), rows.Height(), 1,
-                        GL_RGBA, GL_UNSIGNED_BYTE, rows.At(0, 0));
-        if (level + 1 == LevelCount(texture.Size()) || rows.Height() < 2) {
-            break;
-        }
-        rows = rows.Resized(rows.Width() / 2, rows.Height() / 2);
+TextureStore::Slot TextureStore::Allocate(const Texture& texture) {
+    if (!IsPage(texture)) {
+        return {CreateArray(texture.Size(), 1), 0};
     }
+    const Slot slot{_pageArray, _freeLayers.back()};
+    _freeLayers.pop_back();
+    return slot;
 }
 
 }  // namespace Engine

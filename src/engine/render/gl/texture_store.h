@@ -35,10 +35,13 @@ private:
         std::uint64_t LastFrame = 0;
     };
 
+    struct Upload;
+
     void MakeRoomForPages(int count);
+    void GrowPageArray(int capacity);
     void Release(const Slot& slot);
-    Slot Acquire(const Texture& texture);
-    static void Upload(const Texture& texture, const Slot& slot, int firstRow, int endRow);
+    Slot Acquire(const Texture& texture, std::vector<Upload>& uploads);
+    Slot Allocate(const Texture& texture);
 
     std::unordered_map<std::uint64_t, Resident> _residents;
     GLuint _pageArray = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "engine/render/shelf_packer.h"
+#include "engine/render/atlas/shelf_packer.h"
 
 namespace Bake {
 namespace {

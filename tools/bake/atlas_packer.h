@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 
 namespace Bake {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 
 namespace Bake {
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/render/baked_catalog.h"
-#include "engine/render/scratch_atlas.h"
-#include "engine/render/sprite_painter.h"
+#include "engine/render/atlas/baked_catalog.h"
+#include "engine/render/atlas/scratch_atlas.h"
+#include "engine/render/painting/sprite_painter.h"
 
 namespace Engine {
 namespace {

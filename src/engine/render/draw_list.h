@@ -6,7 +6,7 @@
 
 #include "engine/core/color.h"
 #include "engine/core/math.h"
-#include "engine/render/draw_data.h"
+#include "engine/render/painting/draw_data.h"
 
 namespace Engine {
 

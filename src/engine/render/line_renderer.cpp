@@ -1,8 +1,8 @@
 #include "engine/render/line_renderer.h"
 
 #include "engine/assets/fields.h"
+#include "engine/render/atlas/scratch_atlas.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/scratch_atlas.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {

@@ -6,8 +6,8 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/gl/graphics_device.h"
 #include "engine/render/gl/offscreen_context.h"
+#include "engine/render/painting/scene_painter.h"
 #include "engine/render/render_settings.h"
-#include "engine/render/scene_painter.h"
 #include "engine/render/screen.h"
 
 namespace Engine {

@@ -2,8 +2,8 @@
 
 #include "engine/assets/content_library.h"
 #include "engine/assets/fields.h"
-#include "engine/render/baked_catalog.h"
-#include "engine/render/texture.h"
+#include "engine/render/atlas/baked_catalog.h"
+#include "engine/render/atlas/texture.h"
 
 namespace Engine {
 namespace {

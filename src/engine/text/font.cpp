@@ -4,7 +4,7 @@
 
 #include "engine/assets/content_library.h"
 #include "engine/assets/fields.h"
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 #include "engine/text/font_face.h"
 
 namespace Engine {

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <utility>
 
-#include "engine/render/scratch_atlas.h"
+#include "engine/render/atlas/scratch_atlas.h"
 #include "engine/text/font_face.h"
 
 namespace Engine {

@@ -8,8 +8,8 @@
 #include <unistd.h>
 
 #include "bake/atlas_packer.h"
+#include "engine/render/atlas/texture.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 
 namespace Bake {
 namespace {

@@ -3,9 +3,9 @@
 #include <array>
 #include <optional>
 
-#include "engine/render/draw_data.h"
 #include "engine/render/gl/frame_buffer.h"
 #include "engine/render/gl/texture_store.h"
+#include "engine/render/painting/draw_data.h"
 
 namespace Engine {
 

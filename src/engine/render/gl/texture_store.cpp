@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/log.h"
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 
 namespace Engine {
 namespace {

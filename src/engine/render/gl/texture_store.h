@@ -6,7 +6,7 @@
 
 #include <GLES3/gl3.h>
 
-#include "engine/render/texture.h"
+#include "engine/render/atlas/texture.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/shelf_packer.h"
+#include "engine/render/atlas/shelf_packer.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/draw_data.h"
+#include "engine/render/painting/draw_data.h"
 
 namespace Engine {
 namespace {

@@ -2,9 +2,9 @@
 
 #include <deque>
 
+#include "engine/render/atlas/shelf_packer.h"
+#include "engine/render/atlas/texture.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/shelf_packer.h"
-#include "engine/render/texture.h"
 
 namespace Engine {
 

@@ -1,4 +1,4 @@
-#include "engine/render/sprite_painter.h"
+#include "engine/render/painting/sprite_painter.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "engine/render/scene_painter.h"
+#include "engine/render/painting/scene_painter.h"
 
 #include <algorithm>
 #include <tuple>

@@ -1,4 +1,4 @@
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 
 #include <fstream>
 #include <iomanip>

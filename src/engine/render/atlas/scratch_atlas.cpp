@@ -1,8 +1,8 @@
-#include "engine/render/scratch_atlas.h"
+#include "engine/render/atlas/scratch_atlas.h"
 
 #include <cstring>
 
-#include "engine/render/baked_catalog.h"
+#include "engine/render/atlas/baked_catalog.h"
 
 namespace Engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/render/texture.h"
+#include "engine/render/atlas/texture.h"
 
 #include <algorithm>
 #include <stdexcept>

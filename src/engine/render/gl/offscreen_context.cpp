@@ -23,9 +23,8 @@ OffscreenContext::OffscreenContext()
 
 OffscreenContext::~OffscreenContext() {
     eglMakeCurrent(_display, EGL_NO_SURFACE, EGL_NO_SURFACE, EGL_NO_CONTEXT);
+    // The display stays open for the next context: closing it unloads the driver, which leaks as it goes.
     eglDestroyContext(_display, _context);
-    eglTerminate(_display);
-    eglReleaseThread();
 }
 
 }  // namespace Engine

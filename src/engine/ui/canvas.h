@@ -22,8 +22,6 @@ class Canvas final : public Drawable {
     ECanvasMode Mode = ECanvasMode::Overlay;
     Ref<Engine::Camera> Camera;  ///< None is the main camera.
 
-    /// The outermost canvas at or above the object.
-    static Canvas* RootOf(const SceneObject& object);
     /// From the object's world to screen pixels, whichever kind of canvas it is on, if any.
     static Affine WorldToScreen(const SceneObject& object);
 
@@ -41,9 +39,14 @@ protected:
     void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
+    void OnParentChanged() override { _root = nullptr; }
 
 private:
+    /// The outermost canvas, which may be this one.
+    const Canvas& Root() const;
     Vec2 ViewSize() const;
+
+    mutable Ref<const Canvas> _root;
 };
 
 /// Changes how the canvas on its object scales. Without one, the whole reference screen always fits.

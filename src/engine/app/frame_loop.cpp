@@ -11,6 +11,8 @@
 #include "engine/scene/world.h"
 #include "engine/tasks/scheduler.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 
 namespace Engine {
 namespace {
@@ -34,11 +36,13 @@ void RunFrame(double realSeconds, const std::function<void()>& draw) {
 
     world.StartNewComponents();
     RunPhysicsSteps(world);
+    EventSystem::Dispatch();
 
     world.Update();
     Scheduler::ResumeAfterUpdate();
     Tweens::Advance();
     world.LateUpdate();
+    RefreshCanvases();
     if (draw) {
         draw();
     }
@@ -56,6 +60,7 @@ void ResetEngine() {
     Screen::Reset();
     Localization::Reset();
     Input::Reset();
+    EventSystem::Reset();
     Web::Reset();
     Application::Reset();
     OnEngineReset().Raise();

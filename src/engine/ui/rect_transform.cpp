@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/assets/fields.h"
+#include "engine/render/draw_list.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout.h"
 
@@ -65,6 +66,10 @@ FIELDS(Placement) {
     FIELD(At);
     FIELD(Size);
     FIELD(Margin);
+}
+
+Rect BoundsOf(const Affine& transform, const Rect& area) {
+    return DrawList::BoundsOf(DrawList::Transformed(transform, DrawList::CornersOf(area)));
 }
 
 /// How far margins move the pivot.
@@ -205,11 +210,11 @@ Rect RectTransform::LocalRect() const {
 }
 
 Rect RectTransform::WorldRect() const {
-    return Owner().LocalToWorld().Bounds(LocalRect());
+    return BoundsOf(Owner().LocalToWorld(), LocalRect());
 }
 
 Rect RectTransform::ScreenRect() const {
-    return (Canvas::WorldToScreen(Owner()) * Owner().LocalToWorld()).Bounds(LocalRect());
+    return BoundsOf(Canvas::WorldToScreen(Owner()) * Owner().LocalToWorld(), LocalRect());
 }
 
 Vec2 RectTransform::ScreenToLocal(Vec2 screen) const {

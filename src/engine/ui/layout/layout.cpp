@@ -57,11 +57,12 @@ LayoutSize Overruled(const SceneObject& object, const LayoutSize& size, int axis
 }
 
 void ApplyBelow(const SceneObject& object, int axis) {
-    std::vector<LayoutController*> controllers = object.GetAll<LayoutController>();
-    std::ranges::stable_partition(controllers, &LayoutController::SizesItself);
-    for (LayoutController* controller : controllers) {
-        if (controller->IsActiveAndEnabled()) {
-            controller->Apply(axis);
+    const std::vector<LayoutController*> controllers = object.GetAll<LayoutController>();
+    for (const bool sizesItself : {true, false}) {
+        for (LayoutController* controller : controllers) {
+            if (controller->IsActiveAndEnabled() && controller->SizesItself() == sizesItself) {
+                controller->Apply(axis);
+            }
         }
     }
     for (const SceneObject* child : object.Children()) {
@@ -112,7 +113,9 @@ void Rebuild(SceneObject& object) {
 void Settle() {
     const std::vector<Ref<SceneObject>> roots = std::exchange(Current().InvalidRoots, {});
     for (SceneObject* root : roots) {
-        const auto contains = [root](const SceneObject* other) { return other && other != root && root->IsBelow(*other); };
+        const auto contains = [root](const SceneObject* other) {
+            return other && other != root && root->IsBelow(*other);
+        };
         if (root && root->IsActiveInHierarchy() && std::ranges::none_of(roots, contains)) {
             Rebuild(*root);
         }

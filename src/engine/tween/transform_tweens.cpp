@@ -65,6 +65,20 @@ Tween Punch(SceneObject& object, Property<T> property, T punch, float seconds, i
     return Swing(object, property, std::move(offsets), seconds);
 }
 
+Tween Shake(SceneObject& object, Property<Vec2> property, float seconds, Vec2 strength, int vibrato, float randomness,
+            bool fadeOut) {
+    Random& random = Random::Shared();
+    const int swings = CountSwings(seconds, vibrato);
+    float angle = random.Range(0.0f, 360.0f);
+    std::vector<Vec2> offsets;
+    for (int i = 0; i < swings - 1; ++i) {
+        const float left = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(swings) : 1.0f;
+        offsets.push_back(Rotated({left, 0.0f}, angle) * strength);
+        angle += 180.0f + random.Range(-randomness, randomness);
+    }
+    return Swing(object, property, std::move(offsets), seconds);
+}
+
 }  // namespace
 
 Tween Move(SceneObject& object, Vec2 position, float seconds) {
@@ -122,16 +136,11 @@ Tween PunchRotation(SceneObject& object, float degrees, float seconds, int vibra
 }
 
 Tween ShakePosition(SceneObject& object, float seconds, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
-    Random& random = Random::Shared();
-    const int swings = CountSwings(seconds, vibrato);
-    float angle = random.Range(0.0f, 360.0f);
-    std::vector<Vec2> offsets;
-    for (int i = 0; i < swings - 1; ++i) {
-        const float left = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(swings) : 1.0f;
-        offsets.push_back(Rotated({left, 0.0f}, angle) * strength);
-        angle += 180.0f + random.Range(-randomness, randomness);
-    }
-    return Swing(object, kLocalPosition, std::move(offsets), seconds);
+    return Shake(object, kLocalPosition, seconds, strength, vibrato, randomness, fadeOut);
+}
+
+Tween ShakeScale(SceneObject& object, float seconds, Vec2 strength, int vibrato, float randomness, bool fadeOut) {
+    return Shake(object, kScale, seconds, strength, vibrato, randomness, fadeOut);
 }
 
 }  // namespace Engine::Tweens

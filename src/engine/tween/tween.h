@@ -111,6 +111,8 @@ Tween PunchRotation(SceneObject& object, float degrees, float seconds, int vibra
 /// began.
 Tween ShakePosition(SceneObject& object, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90.0f,
                     bool fadeOut = true);
+Tween ShakeScale(SceneObject& object, float seconds, Vec2 strength, int vibrato = 10, float randomness = 90.0f,
+                 bool fadeOut = true);
 
 /// Kills the tweens whose target is exactly this object or component.
 void Kill(const Object& target, bool complete = false);

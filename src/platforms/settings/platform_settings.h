@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/core/event.h"
 #include "platforms/settings/settings_data.h"
 
@@ -27,7 +29,9 @@ public:
 
 private:
     void ApplyLanguage();
-    void ApplyScreenSettings() const;
+    void ApplyWindow();
+
+    std::pair<int, int> _appliedResolution;
 };
 
 }  // namespace Platforms

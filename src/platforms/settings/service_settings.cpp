@@ -6,8 +6,6 @@ namespace Platforms {
 
 FIELDS(ServiceSettings) {
     FIELD(NewsAddress);
-    FIELD(ReportHost);
-    FIELD(ReportProjectId);
     FIELD(CloudFolder);
     FIELD(WelcomeAchievementId);
     FIELD(AchievementIds);

@@ -13,8 +13,6 @@ class ServiceSettings final : public Engine::Asset {
 
 public:
     std::string NewsAddress;  ///< Without one, no news is fetched.
-    std::string ReportHost;   ///< Without one, reports are written to the data folder.
-    std::string ReportProjectId;
     std::string CloudFolder;  ///< Shared by all installations of one player; relative to the data folder.
     std::string WelcomeAchievementId;
     std::vector<std::string> AchievementIds;  ///< The first is that of `EAchievement` 1.

@@ -74,6 +74,8 @@ FIELDS(Map) {
     FIELD(LeftButton).Required();
     FIELD(MapRoot).Required();
     FIELD(MapBackgroundImage).Required();
+    FIELD(Frame).Required();
+    FIELD(FrameWidth);
     FIELD(_moveTimeIntervalCurve);
 }
 
@@ -110,6 +112,7 @@ void Map::Init() {
     MapBackgroundImage->Sprite = floor->TileSet->FloorSprite;
     MapBackgroundImage->Size = Scale * Engine::Vec2(floor->Map.Size() - 2);
     MapBackgroundImage->Owner().SetLocalPosition(_backgroundPosition + Scale * Offset);
+    Frame->Size = MapBackgroundImage->Size + 2.0f * FrameWidth;
 
     Utils::ExtensionMethods::DestroyAllChildren(*NodeContainer);
     _nodes = Grid<Engine::Ref<MapNode>>(floor->Map.Size());

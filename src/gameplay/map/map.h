@@ -42,6 +42,8 @@ public:
     Engine::Ref<UI::ExposedButton> LeftButton;
     Engine::Ref<Engine::SceneObject> MapRoot;  ///< Active exactly while the map is shown.
     Engine::Ref<Engine::SpriteRenderer> MapBackgroundImage;
+    Engine::Ref<Engine::SpriteRenderer> Frame;  ///< Below the floor's picture, and stretched to go round it.
+    float FrameWidth = 0.0f;
 
     /// Set, with the floor to go to, by an exit or by playing on after the last boss. The room loop makes the change.
     bool FloorChange = false;

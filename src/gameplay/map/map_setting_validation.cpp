@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include "engine/assets/loader.h"
@@ -15,43 +16,53 @@ constexpr int kFirstBossFloor = 2;
 constexpr std::string_view kField = "MapTiles";
 
 /// In scan order.
-Positions Find(const Grid<EMapTileType>& layout, std::initializer_list<EMapTileType> types) {
+Positions Find(const Grid<EMapTileType>& layout, EMapTileType type) {
     Positions positions = layout.Positions();
-    std::erase_if(positions, [&](Engine::Vec2Int at) { return std::ranges::count(types, layout[at]) == 0; });
+    std::erase_if(positions, [&](Engine::Vec2Int at) { return layout[at] != type; });
     return positions;
 }
 
-/// Whether the player can get there through any rooms but `closed`. Exits end a walk, as they do in play.
-bool CanReach(const Grid<EMapTileType>& layout, Engine::Vec2Int target, const Positions& closed = {}) {
+/// The floor with all its rooms done, except that `closed` is walled up. Exits end a walk, as they do in play.
+Grid<MapTileData> TilesOf(const Grid<EMapTileType>& layout, std::optional<Engine::Vec2Int> closed = {}) {
     Grid<MapTileData> tiles(layout.Size());
     for (const Engine::Vec2Int& at : layout.Positions()) {
-        tiles[at].Init(std::ranges::count(closed, at) > 0 ? EMapTileType::Nothing : layout[at], at, nullptr);
+        tiles[at].Init(closed == at ? EMapTileType::Nothing : layout[at], at, nullptr);
     }
-    Positions path;
-    return Pathfinding(tiles).FindPath(Find(layout, {EMapTileType::Entrance}).front(), target, path);
+    return tiles;
 }
 
-void CheckWays(const Grid<EMapTileType>& layout, Engine::Validation& check) {
-    check.Require(!Find(layout, {EMapTileType::Exit}).empty(), kField, "the floor has no exit");
-    for (const Engine::Vec2Int& at : layout.Positions()) {
-        const bool isOnRim = !layout.Contains(at - 1) || !layout.Contains(at + 1);
-        const bool isWalkable = MapTileData{.Type = layout[at]}.CanBeWalked();
-        check.Require(!isOnRim || layout[at] == EMapTileType::Nothing, kField, "the outer ring must be wall");
-        check.Require(!isWalkable || CanReach(layout, at), kField, "a tile cannot be reached from the entrance");
+bool CanWalk(const Grid<MapTileData>& tiles, Engine::Vec2Int start, Engine::Vec2Int target) {
+    Positions path;
+    return Pathfinding(tiles).FindPath(start, target, path);
+}
+
+void CheckWays(const Grid<EMapTileType>& layout, Engine::Vec2Int entrance, Engine::Validation& check) {
+    const Grid<MapTileData> tiles = TilesOf(layout);
+    for (const MapTileData& tile : tiles) {
+        const bool isOnRim = !tiles.Contains(tile.Position - 1) || !tiles.Contains(tile.Position + 1);
+        check.Require(!isOnRim || tile.Type == EMapTileType::Nothing, kField, "the outer ring must be wall");
+        check.Require(!tile.CanBeWalked() || CanWalk(tiles, entrance, tile.Position), kField, "a tile cannot be reached from the entrance");
+    }
+    const Positions exits = Find(layout, EMapTileType::Exit);
+    check.Require(!exits.empty(), kField, "the floor has no exit");
+    // There is no way back over the entrance, so each first step must be a way out.
+    for (const Engine::Vec2Int& step : Pathfinding(tiles).GetNeighbors(entrance)) {
+        const auto isInReach = [&](Engine::Vec2Int exit) { return CanWalk(tiles, step, exit); };
+        check.Require(!tiles[step].CanBeWalked() || std::ranges::any_of(exits, isInReach), kField, "a way out of the entrance leads to no exit");
     }
 }
 
 /// Exits are never locked, so only the walls can make the player face the bosses.
-void CheckBosses(const Grid<EMapTileType>& layout, Engine::Validation& check) {
-    const Positions bosses = Find(layout, {EMapTileType::Bossfight});
+void CheckBosses(const Grid<EMapTileType>& layout, Engine::Vec2Int entrance, Engine::Validation& check) {
+    const Positions bosses = Find(layout, EMapTileType::Bossfight);
     if (bosses.size() != 2) {
         check.Error(kField, "a boss floor needs two boss tiles; the second is a corridor unless bosses are doubled");
         return;
     }
-    check.Require(!CanReach(layout, bosses.back(), {bosses.front()}), kField,
+    check.Require(!CanWalk(TilesOf(layout, bosses.front()), entrance, bosses.back()), kField,
                   "the boss further left, or lower in the same column, must be met first");
-    for (const Engine::Vec2Int& exit : Find(layout, {EMapTileType::Exit})) {
-        check.Require(!CanReach(layout, exit, {bosses.back()}), kField, "an exit can be reached without both bosses");
+    for (const Engine::Vec2Int& exit : Find(layout, EMapTileType::Exit)) {
+        check.Require(!CanWalk(TilesOf(layout, bosses.back()), entrance, exit), kField, "an exit can be reached without both bosses");
     }
 }
 
@@ -65,17 +76,18 @@ void MapSetting::Validate(Engine::Validation& check) const {
         check.Error(kField, error.what());
         return;
     }
-    if (Find(layout, {EMapTileType::Entrance}).size() != 1) {
+    const Positions entrances = Find(layout, EMapTileType::Entrance);
+    if (entrances.size() != 1) {
         check.Error(kField, "a floor needs exactly one entrance");
         return;
     }
-    CheckWays(layout, check);
+    CheckWays(layout, entrances.front(), check);
     if (MapType == EMapType::Bossfight) {
-        CheckBosses(layout, check);
+        CheckBosses(layout, entrances.front(), check);
         const int firstFloor = FloorSpawnSetting.SpecificFloor ? FloorSpawnSetting.Floor : FloorSpawnSetting.MinFloor;
         check.Require(firstFloor >= kFirstBossFloor, "FloorSpawnSetting", "a run must not start on a boss floor");
     } else {
-        check.Require(Find(layout, {EMapTileType::Bossfight}).empty(), kField, "only a boss floor may hold a boss");
+        check.Require(Find(layout, EMapTileType::Bossfight).empty(), kField, "only a boss floor may hold a boss");
     }
 }
 

@@ -56,8 +56,11 @@ void HandOver(Game& game, const std::shared_ptr<PickupItemData>& reward) {
             game.AddNewPerk(reward);
             game.RegisterChosenItem(reward->Setting);
             break;
-        case EPickupItemType::FortuneCard: game.AddNewPerk(reward); break;
-        default: break;
+        case EPickupItemType::FortuneCard:
+            game.AddNewPerk(reward);
+            break;
+        default:
+            break;
     }
 }
 
@@ -71,8 +74,12 @@ Engine::Task Game::ShowRewardScreen() {
             co_await ShowRewardSelectionPopup(ERewardType::RandomItem, Runtime::Configuration->RerollCost, 1);
             break;
         case EMapTileType::Bossfight:
-        case EMapTileType::KeeperFight: co_await RewardBossFight(); break;
-        default: co_await OfferPrizes(); break;
+        case EMapTileType::KeeperFight:
+            co_await RewardBossFight();
+            break;
+        default:
+            co_await OfferPrizes();
+            break;
     }
 }
 
@@ -84,7 +91,8 @@ Engine::Task Game::RewardBossFight() {
     }
     co_await Celebrate(kFightVictorySeconds);
 
-    const bool isLastBoss = CurrentTile().Type == EMapTileType::Bossfight && Data->MapData->Floor == configuration.EndFloor;
+    const bool isLastBoss =
+        CurrentTile().Type == EMapTileType::Bossfight && Data->MapData->Floor == configuration.EndFloor;
     if (isLastBoss) {
         co_await RunEndScreen->ShowAndWait(Data->Fighter);
     }
@@ -118,23 +126,31 @@ ItemList Game::CollectPrizes() const {
             prizes.resize(std::min(prizes.size(), kMostMachinePrizes));
             return prizes;
         }
-        case EMapTileType::Gambling: return CollectWinnings();
-        case EMapTileType::FortuneTeller: return ListOf(FortuneTellerUI->BoughtItem);
-        case EMapTileType::PerkReward: return TumblerMachine->GetRewardItems();
-        default: return {};
+        case EMapTileType::Gambling:
+            return CollectWinnings();
+        case EMapTileType::FortuneTeller:
+            return ListOf(FortuneTellerUI->BoughtItem);
+        case EMapTileType::PerkReward:
+            return TumblerMachine->GetRewardItems();
+        default:
+            return {};
     }
 }
 
 ItemList Game::CollectWinnings() const {
     switch (GetCurrentRoom()->GamblingMachineType) {
-        case EGamblingMachineType::SlotMachine: return SlotMachine->GetRewardItems();
-        case EGamblingMachineType::LuckyWheel: return LuckyWheel->GetRewardItems();
-        case EGamblingMachineType::Pachinko: return ListOf(PachinkoMachine->CollectedItem);
+        case EGamblingMachineType::SlotMachine:
+            return SlotMachine->GetRewardItems();
+        case EGamblingMachineType::LuckyWheel:
+            return LuckyWheel->GetRewardItems();
+        case EGamblingMachineType::Pachinko:
+            return ListOf(PachinkoMachine->CollectedItem);
     }
     return {};
 }
 
-Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerollCost, int pickCount, ItemList specificItems) {
+Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerollCost, int pickCount,
+                                            ItemList specificItems) {
     PopupWindow->Init(false);
     const auto rewardTab = Engine::Instantiate(RewardSelectionTabTemplate, PopupWindow->ContentParent);
     rewardTab->Init(rewardType, pickCount, rerollCost, _randomGenerator, specificItems);
@@ -153,7 +169,7 @@ Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerol
 }
 
 Engine::Task Game::ShowDeckAndStats() {
-    if (PopupWindow->isShown || GameOverScreen->IsShown()) {
+    if (PopupWindow->IsShown() || GameOverScreen->IsShown()) {
         PopupWindow->CloseButtonClicked = true;
         co_return;
     }

@@ -123,7 +123,7 @@ void Game::HideOverviews() {
 }
 
 bool Game::IsPopupShown(bool includeOverlay) const {
-    return PauseScreen->IsShown() || PopupWindow->isShown || GameOverScreen->IsShown() || RunEndScreen->IsShown() ||
+    return PauseScreen->IsShown() || PopupWindow->IsShown() || GameOverScreen->IsShown() || RunEndScreen->IsShown() ||
            (includeOverlay && IsOverviewShown());
 }
 

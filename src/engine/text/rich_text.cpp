@@ -1,40 +1,19 @@
 #include "engine/text/rich_text.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <functional>
 
 #include "engine/assets/content_library.h"
+#include "engine/core/utf8.h"
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
 namespace {
 
-constexpr char32_t kReplacementCharacter = 0xFFFD;
 constexpr char32_t kPictureCharacter = 0xFFFC;
-constexpr char32_t kLastCharacter = 0x10FFFF;
 constexpr float kMaxScale = 20.0f;
-
-/// Decodes the character at the start of `text` and takes its bytes off.
-char32_t TakeCharacter(std::string_view& text) {
-    const auto lead = static_cast<unsigned char>(text.front());
-    text.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) {
-        return lead;
-    }
-    char32_t character = lead & (0xFFU >> length);
-    for (int taken = 1; taken < length; ++taken) {
-        if (text.empty() || std::countl_one(static_cast<unsigned char>(text.front())) != 1) {
-            return kReplacementCharacter;
-        }
-        character = character << 6 | (static_cast<unsigned char>(text.front()) & 0x3FU);
-        text.remove_prefix(1);
-    }
-    return length == 1 || length > 4 || character > kLastCharacter ? kReplacementCharacter : character;
-}
 
 std::string_view Unquoted(std::string_view value) {
     const bool isQuoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
@@ -74,7 +53,7 @@ private:
     }
 
     void TakeText() {
-        const char32_t character = TakeCharacter(_rest);
+        const char32_t character = Utf8::TakeCharacter(_rest);
         if (character == U'\r') {
             return;
         }

@@ -2,8 +2,8 @@
 
 #include <set>
 
+#include "engine/render/atlas/texture.h"
 #include "engine/render/sprite.h"
-#include "engine/render/texture.h"
 
 namespace Kest {
 

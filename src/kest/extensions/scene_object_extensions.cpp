@@ -20,7 +20,7 @@ std::optional<Bounds> PictureBounds(const SceneObject& object) {
 std::optional<Bounds> MeshBounds(const SceneObject& object) {
     std::optional<Bounds> bounds;
     if (const auto* mesh = object.Get<MeshFilter>()) {
-        for (const Engine::Vec3 vertex : mesh->Vertices) {
+        for (const Engine::Vec3& vertex : mesh->Vertices) {
             const Bounds point = Bounds::At({object.TransformPoint(vertex), vertex.z});
             bounds = bounds.value_or(point);
             bounds->Encapsulate(point);
@@ -90,7 +90,8 @@ Bounds SceneObjectExtensions::GetBoundsFromMesh(const SceneObject& object) {
 
 void SceneObjectExtensions::DisableSelfCollisions(const SceneObject& object, Engine::LayerMask layers) {
     std::vector<Collider3D*> colliders = object.GetAllInChildren<Collider3D>();
-    std::erase_if(colliders, [layers](const Collider3D* collider) { return !layers.Contains(collider->Owner().Layer()); });
+    std::erase_if(colliders,
+                  [layers](const Collider3D* collider) { return !layers.Contains(collider->Owner().Layer()); });
     for (Collider3D* first : colliders) {
         for (Collider3D* second : colliders) {
             first->IgnoreCollision(*second);

@@ -1,9 +1,12 @@
 #include "gameplay/map/map.h"
 
+#include <algorithm>
+
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/map/map_fighter.h"
@@ -76,6 +79,7 @@ FIELDS(Map) {
     FIELD(MapBackgroundImage).Required();
     FIELD(Frame).Required();
     FIELD(FrameWidth);
+    FIELD(NeededHeight);
     FIELD(_moveTimeIntervalCurve);
 }
 
@@ -131,6 +135,7 @@ void Map::Init() {
 
 void Map::Update() {
     MapButtonsParent->SetActive(Runtime::Settings->ActiveSettings.ShowMouseInputs == Platforms::OnOff::On);
+    FitToView();
     if (!_isChoosing) {
         return;
     }
@@ -139,6 +144,12 @@ void Map::Update() {
         HandleSwipes();
     }
     MoveFigure();
+}
+
+void Map::FitToView() const {
+    // The camera keeps its width, so on a very wide screen it is the height that runs out.
+    const float viewHeight = 2.0f * Game::Instance->Camera->OrthographicSize;
+    MapRoot->SetLocalScale(Engine::Vec2(std::min(1.0f, viewHeight / NeededHeight)));
 }
 
 void Map::HandleKeysAndButtons() {

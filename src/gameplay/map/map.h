@@ -44,6 +44,7 @@ public:
     Engine::Ref<Engine::SpriteRenderer> MapBackgroundImage;
     Engine::Ref<Engine::SpriteRenderer> Frame;  ///< Below the floor's picture, and stretched to go round it.
     float FrameWidth = 0.0f;
+    float NeededHeight = 1.0f;  ///< In world units; the map shrinks when the camera shows less.
 
     /// Set, with the floor to go to, by an exit or by playing on after the last boss. The room loop makes the change.
     bool FloorChange = false;
@@ -74,6 +75,7 @@ protected:
 private:
     void Update() override;
     void Show(bool show) const;
+    void FitToView() const;
     void HandleKeysAndButtons();
     void HandleSwipes();
     void MoveFigure();

@@ -79,6 +79,10 @@ void Game::ClearRoom() {
     }
     CurrencyDisplay->Init();
     PutAway(ClawMachine, PachinkoMachine, TumblerMachine, SlotMachine, LuckyWheel, FortuneTellerUI, SecretBossDoorUI);
+    for (const Engine::Ref<Engine::SceneObject>& canvas :
+         {ClawMachineCanvas, DungeonCanvas, PachinkoCanvas, TumblerCanvas}) {
+        canvas->SetActive(false);
+    }
     UpdatePerks();
     _floorChange = false;
     CurrencyDisplay->Owner().SetActive(false);

@@ -15,9 +15,9 @@ namespace Gameplay {
 /// The one effect that content is made of: items, perks, status effects, pets and enemies all hold abilities.
 /// Whichever actions are enabled run once each, in the order of the fields here.
 class Ability {
+public:
     REFLECT_STRUCT(Ability);
 
-public:
     bool DoNotMirror = false;  ///< Pets that repeat the fighter's abilities leave this one out.
 
     DamageSetting Damage;

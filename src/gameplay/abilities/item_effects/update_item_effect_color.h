@@ -28,10 +28,11 @@ public:
     void ApplyColors();
 
 private:
-    void OnEnable() override;
+    void OnEnable() override { Restart(); }
 
     void Bind(std::shared_ptr<PickupItemData> data, bool showItemEffects);
     Engine::Material* FindMaterial() const;
+    void Restart();
     Engine::Task CycleOutlines();
     Engine::Task Fade(float from, float to);
 

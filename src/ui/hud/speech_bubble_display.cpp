@@ -1,0 +1,16 @@
+#include "ui/hud/speech_bubble_display.h"
+
+#include "engine/assets/fields.h"
+#include "engine/ui/image.h"
+
+namespace UI {
+
+FIELDS(SpeechBubbleDisplay) {
+    FIELD(Content).Required();
+}
+
+void SpeechBubbleDisplay::Init(const Engine::Sprite* picture) {
+    Content->SetSprite(picture);
+}
+
+}  // namespace UI

@@ -45,6 +45,7 @@ class ItemRewardSelectionTab final : public TabbedPopupWindowContent {
     bool CanPick();
     void CleanUp();
     const std::vector<Engine::Ref<ItemRewardDisplay>>& Cards() const { return _rewardButtonList; }
+    int PickCount() const { return _pickCount; }
 
     bool HasFinished() const override { return ItemsSelected || Skipped; }
     void OnLayerSelected() override;

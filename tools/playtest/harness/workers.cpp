@@ -81,4 +81,13 @@ bool RunJobs(const std::vector<Job>& jobs, int parallel) {
     return allSucceeded;
 }
 
+bool RunSeeds(const Options& options, const std::function<bool(int seed)>& work) {
+    std::vector<Job> jobs;
+    for (const int seed : options.Seeds) {
+        jobs.push_back({fmt::format("--seeds {}", seed), [&work, seed] { return work(seed); },
+                        JsonLine().Number("seed", seed).Text("outcome", "error")});
+    }
+    return RunJobs(jobs, options.Jobs);
+}
+
 }  // namespace Playtest

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "playtest/harness/json_line.h"
+#include "playtest/harness/options.h"
 
 namespace Playtest {
 
@@ -18,5 +19,7 @@ struct Job {
 /// Runs each job in a process of its own, `parallel` at a time (0: one for each core), and names those that fail.
 /// A single job runs in this process, where a debugger can follow it.
 bool RunJobs(const std::vector<Job>& jobs, int parallel);
+/// One job for each seed of `options`. A crash is reported as the outcome "error".
+bool RunSeeds(const Options& options, const std::function<bool(int seed)>& work);
 
 }  // namespace Playtest

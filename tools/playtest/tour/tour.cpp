@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/renderer.h"
+#include "engine/ui/label.h"
 #include "playtest/harness/json_line.h"
 
 namespace Playtest {
@@ -10,6 +11,10 @@ namespace Playtest {
 void Tour::Shoot(std::string_view name) {
     const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
     Engine::Renderer::SaveScreenshot(file);
+    for (const Engine::Label* label : Engine::Label::AllOverflowing()) {
+        fmt::print(stderr, "{}: \"{}\" overflows {}\n", name, label->Text(), label->Owner().Path());
+        ++_faults;
+    }
     JsonLine().Text("screen", name).Text("file", file.string()).Print();
 }
 

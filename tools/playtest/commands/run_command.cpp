@@ -1,0 +1,101 @@
+#include <chrono>
+#include <set>
+
+#include <fmt/format.h>
+
+#include "engine/render/renderer.h"
+#include "gameplay/fighters/fighter_setting.h"
+#include "gameplay/map/map_data.h"
+#include "gameplay/run/game.h"
+#include "gameplay/settings/game_configuration.h"
+#include "platforms/runtime.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/judgement.h"
+#include "playtest/commands/commands.h"
+#include "playtest/harness/staging.h"
+#include "playtest/harness/workers.h"
+#include "ui/menus/game_over_screen.h"
+
+namespace Playtest {
+namespace {
+
+std::string FighterFor(const Options& options, int seed) {
+    if (options.Fighter != "all") {
+        return options.Fighter;
+    }
+    const auto fighters = Engine::Content().All<Gameplay::FighterSetting>();
+    return fighters.at(seed % fighters.size())->AssetName();
+}
+
+/// One whole run, and what is reported of it.
+class RecordedRun {
+public:
+    RecordedRun(const Options& options, int seed)
+        : _sandbox(options, seed), _bot(_sandbox), _fighter(FighterFor(options, seed)) {
+        Gameplay::Game::OnEncounterEnded.Subscribe(this, [this](const Gameplay::GameData&, bool) { ++_rooms; });
+        _bot.OnRoutine.Subscribe(this, &RecordedRun::ShootOnceARoom);
+    }
+    ~RecordedRun() { Gameplay::Game::OnEncounterEnded.Unsubscribe(this); }
+    RecordedRun(const RecordedRun&) = delete;
+    RecordedRun& operator=(const RecordedRun&) = delete;
+
+    bool Play() {
+        const auto start = std::chrono::steady_clock::now();
+        const std::string outcome = PlayToOutcome();
+        ShootOnceARoom(outcome);
+        const std::chrono::duration<double> wallTime = std::chrono::steady_clock::now() - start;
+        JsonLine()
+            .Number("seed", _sandbox.Seed())
+            .Text("outcome", outcome)
+            .Text("fighter", _fighter)
+            .Number("floor", Floor())
+            .Number("rooms", _rooms)
+            .Number("game_seconds", std::round(_sandbox.Seconds()))
+            .Number("wall_seconds", wallTime.count())
+            .Print();
+        return outcome == "won" || outcome == "died";
+    }
+
+private:
+    static int Floor() { return RunningGame() ? RunningGame()->Data->MapData->Floor : 0; }
+
+    std::string PlayToOutcome() {
+        try {
+            StartRun(_sandbox, _fighter, _sandbox.Settings().Debt);
+            _bot.PlayUntil([this] { return IsOver() || !_sandbox.Errors().empty(); });
+        } catch (const StuckError& error) {
+            fmt::print(stderr, "seed {}: {}\n", _sandbox.Seed(), error.what());
+            return _sandbox.Errors().empty() ? "stuck" : "error";
+        }
+        if (!_sandbox.Errors().empty()) {
+            return "error";
+        }
+        return Floor() > Platforms::Runtime::Configuration->EndFloor ? "won" : "died";
+    }
+
+    bool IsOver() const {
+        const int endlessTo = _sandbox.Settings().EndlessTo;
+        return RunningGame() && (RunningGame()->GameOverScreen->IsShown() || (endlessTo > 0 && Floor() >= endlessTo));
+    }
+
+    void ShootOnceARoom(std::string_view screen) {
+        const std::string name = fmt::format("seed{}_room{:02}_{}.png", _sandbox.Seed(), _rooms + 1, screen);
+        if (!_sandbox.Settings().Out.empty() && _shots.insert(name).second) {
+            Engine::Renderer::SaveScreenshot(_sandbox.Settings().Out / name);
+        }
+    }
+
+    Sandbox _sandbox;
+    Bot _bot;
+    std::string _fighter;
+    int _rooms = 0;
+    std::set<std::string> _shots;
+};
+
+}  // namespace
+
+bool RunCommand(const Options& options) {
+    return RunSeeds(options, [&options](int seed) { return RecordedRun(options, seed).Play(); });
+}
+
+}  // namespace Playtest

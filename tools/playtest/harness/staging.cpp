@@ -22,10 +22,11 @@ namespace {
 using Gameplay::Game;
 
 Gameplay::MapTileData& FreeTileBesidePlayer(Gameplay::MapData& floor) {
-    for (const Engine::Vec2Int step : {Engine::Vec2Int(1, 0), {0, 1}, {0, -1}, {-1, 0}}) {
+    for (const Engine::Vec2Int& step : {Engine::Vec2Int(1, 0), {0, 1}, {0, -1}, {-1, 0}}) {
         const Engine::Vec2Int position = floor.CurrentMapPosition + step;
         const bool isOnMap = floor.IsInBounds(position);
-        if (isOnMap && floor.Map[position].CanBeWalked() && floor.Map[position].Type != Gameplay::EMapTileType::Entrance &&
+        if (isOnMap && floor.Map[position].CanBeWalked() &&
+            floor.Map[position].Type != Gameplay::EMapTileType::Entrance &&
             floor.Map[position].Type != Gameplay::EMapTileType::Exit) {
             return floor.Map[position];
         }

@@ -33,6 +33,7 @@ void Combatant::Init(Engine::Ref<Gameplay::Dungeon> dungeon, std::shared_ptr<Com
     Renderer = &StageFigure::AddPicture(Owner(), sprite, 1);
     Background = &StageFigure::Create("Character Background", Owner());
     BackgroundSprite = &StageFigure::AddPicture(*Background, nullptr, 0);
+    _shadow = &StageFigure::AddShadow(*Renderer, dungeon->Shadow);
     RaycastImage = &StageFigure::AddPointerTarget(*Renderer);
     _animator = &Owner().Add<CharacterAnimator>();
 
@@ -96,7 +97,9 @@ float Combatant::HudAlpha() const {
 void Combatant::UpdateDimming() {
     Renderer->Color = Engine::kWhite.WithAlpha(IsDimmed() ? kDimmedPictureAlpha : 1.0f);
     BackgroundSprite->Color = Renderer->Color;
-    HealthBar->Alpha = HudAlpha();
+    // Whoever fades away takes their shadow and their bar along.
+    _shadow->Color.A = Renderer->Material.AlphaMultiply;
+    HealthBar->Alpha = HudAlpha() * Renderer->Material.AlphaMultiply;
 }
 
 void Combatant::UpdateBackground() {

@@ -169,6 +169,7 @@ private:
     void UpdateDimming();
 
     Engine::Ref<CharacterAnimator> _animator;
+    Engine::Ref<Engine::SpriteRenderer> _shadow;
     bool _alreadyDied = false;
     bool _isLeaving = false;
     float _backgroundAnimationTimer = 0.0f;

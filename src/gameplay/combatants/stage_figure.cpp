@@ -14,6 +14,8 @@ namespace {
 using Platforms::Runtime;
 
 constexpr const char* kSortingLayer = "DungeonForeground";
+constexpr int kShadowOrder = -10;
+constexpr float kShadowWidth = 0.75f;
 constexpr float kOverheadGap = 0.5f;
 
 }  // namespace
@@ -31,6 +33,12 @@ Engine::SpriteRenderer& AddPicture(Engine::SceneObject& figure, const Engine::Sp
     picture.SortingLayer = kSortingLayer;
     picture.SortingOrder = sortingOrder;
     return picture;
+}
+
+Engine::SpriteRenderer& AddShadow(const Engine::SpriteRenderer& picture, const Engine::Sprite* shadow) {
+    Engine::SpriteRenderer& added = AddPicture(Create("Shadow", picture.Owner()), shadow, kShadowOrder);
+    added.Size = shadow->Size() * (kShadowWidth * picture.Sprite->Size().x / shadow->Size().x);
+    return added;
 }
 
 Engine::Image& AddPointerTarget(const Engine::SpriteRenderer& picture) {

@@ -17,6 +17,7 @@ namespace Gameplay::StageFigure {
 /// An empty object at `spot`, on the layer that is hidden with the stage.
 Engine::SceneObject& Create(std::string name, Engine::SceneObject& spot);
 Engine::SpriteRenderer& AddPicture(Engine::SceneObject& figure, const Engine::Sprite* sprite, int sortingOrder);
+Engine::SpriteRenderer& AddShadow(const Engine::SpriteRenderer& picture, const Engine::Sprite* shadow);
 /// An invisible image over the picture, whose pointer events reach the figure.
 Engine::Image& AddPointerTarget(const Engine::SpriteRenderer& picture);
 

@@ -20,6 +20,7 @@ void NPC::Init(Engine::Ref<Gameplay::Dungeon> dungeon, NPCData data) {
         Owner().SetPosition(Owner().Position() + Engine::Vec2(0.0f, setting.DefaultSprite->Size().y));
     }
     Renderer = &StageFigure::AddPicture(Owner(), setting.DefaultSprite, 0);
+    StageFigure::AddShadow(*Renderer, dungeon->Shadow);
     RaycastImage = &StageFigure::AddPointerTarget(*Renderer);
     if (setting.HasStaticSprite) {
         AddStaticSprite();

@@ -64,6 +64,7 @@ FIELDS(Dungeon) {
     FIELD(CombatantCanvas).Required();
     FIELD(SpawnPositionSetting);
     FIELD(HealthBarOffset);
+    FIELD(Shadow).Required();
 }
 
 void Dungeon::Init(std::shared_ptr<FighterData> fighter, const RoomSetting* room, bool floorChange) {

@@ -14,7 +14,8 @@
 
 namespace Engine {
 class Canvas;
-}
+class Sprite;
+}  // namespace Engine
 
 namespace UI {
 class CombatNumberDisplay;
@@ -55,6 +56,7 @@ public:
     Engine::Ref<Engine::Canvas> CombatantCanvas;
     const DungeonSpawnPositions* SpawnPositionSetting = nullptr;
     Engine::Vec2 HealthBarOffset{0.0f, -0.25f};
+    const Engine::Sprite* Shadow = nullptr;  ///< Lies under everyone's feet.
 
     // The encounter
     bool ShouldHighlightCombatant = false;

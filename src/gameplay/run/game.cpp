@@ -121,15 +121,6 @@ FIELDS(Game) {
     FIELD(RunEndScreen);
     FIELD(VideoPlayer);
     FIELD(AutomaticRestartPopup);
-    FIELD(specificItems);
-    FIELD(upgraded);
-    FIELD(perkType);
-    FIELD(HasClawMachine);
-    FIELD(HasCombat);
-    FIELD(HasShop);
-    FIELD(HasGambling);
-    FIELD(HasTumbler);
-    FIELD(HasOverviewButton);
 }
 
 void Game::OnCreate() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/assets/fields.h"
+#include "engine/core/enums.h"
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/label.h"
 #include "gameplay/fighters/fighter_setting.h"

@@ -119,7 +119,7 @@ std::vector<const Asset*> Loader::AllAssets(const TypeInfo& type) const {
 
 const TypeInfo* Loader::ReadType(const ContentNode& node, const TypeInfo& base) {
     const TypeInfo* type = node.Tag().empty() ? &base : TypeInfo::Find(node.Tag());
-    if (type && type->IsA(base) && type->Construct) {
+    if (type && type->IsA(base) && type->Construct && type != &Asset::StaticType()) {
         return type;
     }
     Error(node, node.Tag().empty() ? fmt::format("needs a tag that says which kind of {} it is", base.Name)

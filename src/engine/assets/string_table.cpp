@@ -28,6 +28,7 @@ StringTable::Translations ReadTranslations(const ContentNode& node, Loader& load
 
 void StringTable::AddFile(const ContentNode& file, Loader& loader) {
     loader.ExpectMap(file);
+    _files.push_back(file);
     for (const auto& [key, node] : file.Entries()) {
         const Loader::FieldScope scope(loader, key);
         if (!_texts.emplace(key, ReadTranslations(node, loader)).second) {
@@ -39,6 +40,15 @@ void StringTable::AddFile(const ContentNode& file, Loader& loader) {
 const std::string* StringTable::Find(std::string_view key, int language) const {
     const auto found = _texts.find(key);
     return found != _texts.end() && language < std::ssize(found->second) ? &found->second[language] : nullptr;
+}
+
+ContentNode StringTable::PlaceOf(std::string_view key) const {
+    for (const ContentNode& file : _files) {
+        if (const ContentNode* node = file.Find(key)) {
+            return *node;
+        }
+    }
+    return {};
 }
 
 }  // namespace Engine

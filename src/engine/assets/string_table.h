@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/assets/content_node.h"
 #include "engine/assets/reflect.h"
 
 namespace Engine {
@@ -23,8 +24,11 @@ public:
     /// Null for an unknown key.
     const std::string* Find(std::string_view key, int language) const;
     const std::map<std::string, Translations, std::less<>>& Texts() const { return _texts; }
+    /// Where a text was written, for errors.
+    ContentNode PlaceOf(std::string_view key) const;
 
 private:
+    std::vector<ContentNode> _files;
     std::map<std::string, Translations, std::less<>> _texts;
 };
 

@@ -1,19 +1,18 @@
 #include "support/run_test.h"
 
-#include "engine/app/frame_loop.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "platforms/runtime.h"
 
 using Platforms::Runtime;
 
-RunTest::RunTest() : Configuration(*Named<Gameplay::GameConfiguration>("configuration")) {
-    Engine::Instantiate(Engine::Content().FindTemplate("templates/platform/runtime"));
-    Runtime::Configuration = &Configuration;
+RunTest::RunTest() : Rules(*Named<Gameplay::GameConfiguration>("configuration")) {
+    Launch();
+    Runtime::Configuration = &Rules;
     Engine::SceneObject::Create("Game").Add<Gameplay::Game>().SetEnabled(false);
 
     Runtime::ActiveSaveSettings = std::make_shared<Platforms::SaveSettings>();
     Choices().SaveSlot = 1;
-    Choices().Fighter = Configuration.EditorStartFighter;
+    Choices().Fighter = Rules.EditorStartFighter;
     Choices().Deck = Choices().Fighter->StartConfiguration;
     Choices().Skin = Choices().Fighter->DefaultSkin;
     StartFreshRun();
@@ -21,7 +20,7 @@ RunTest::RunTest() : Configuration(*Named<Gameplay::GameConfiguration>("configur
 
 RunTest::~RunTest() {
     // While the configuration that the scene uses is still there.
-    Engine::ResetEngine();
+    Quit();
 }
 
 Platforms::SaveSettings& RunTest::Choices() {
@@ -36,8 +35,9 @@ void RunTest::StartFreshRun(int seed) {
 }
 
 const Gameplay::PickupItemSetting* RunTest::AddKind(const std::string& id, const std::string& fields) {
-    _kinds.push_back(Read<Gameplay::PickupItemSetting>(fmt::format("{{PersistentId: {}, Name: No Text, {}}}", id, fields)));
-    return Configuration.Items.emplace_back(&_kinds.back());
+    _kinds.push_back(
+        Read<Gameplay::PickupItemSetting>(fmt::format("{{PersistentId: {}, Name: No Text, {}}}", id, fields)));
+    return Rules.Items.emplace_back(&_kinds.back());
 }
 
 std::shared_ptr<Gameplay::PickupItemData> RunTest::GivePerk(const std::string& fields, int count) {

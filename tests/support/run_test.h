@@ -11,10 +11,10 @@
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/save_settings.h"
-#include "support/engine_test.h"
+#include "support/platform_test.h"
 
 /// A fresh run of the first fighter, with the platform layer but without a scene: nothing plays unless a test plays it.
-class RunTest : public EngineTest {
+class RunTest : public PlatformTest {
 protected:
     RunTest();
     ~RunTest() override;
@@ -39,8 +39,8 @@ protected:
     const Gameplay::PickupItemSetting* AddKind(const std::string& id, const std::string& fields);
     std::shared_ptr<Gameplay::PickupItemData> GivePerk(const std::string& fields, int count = 1);
 
-    /// A copy of the game's, in force for this test only.
-    Gameplay::GameConfiguration Configuration;
+    /// A copy of the game's configuration, in force for this test only.
+    Gameplay::GameConfiguration Rules;
 
 private:
     std::deque<Gameplay::PickupItemSetting> _kinds;

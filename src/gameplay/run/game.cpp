@@ -183,7 +183,7 @@ bool Game::TryResumeRun() {
 
 void Game::SaveGame() {
     Runtime::PlatformHandler->SaveGame(Data->SaveSlot, *Data);
-    if (auto* phone = dynamic_cast<Platforms::MobileHandler*>(Runtime::PlatformHandler.get())) {
+    if (Platforms::MobileHandler* phone = Platforms::MobileHandler::Current()) {
         phone->SaveRemoteRunSaveData(*Data);
     }
 }

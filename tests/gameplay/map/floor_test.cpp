@@ -43,7 +43,8 @@ protected:
     }
 
     static void TakeAnExit() {
-        TheRun().EnterFloor(Utils::ArrayUtils::RandomOrDefault(TilesOf(*TheRun().MapData, EMapTileType::Exit))->NextMapData);
+        TheRun().EnterFloor(
+            Utils::ArrayUtils::RandomOrDefault(TilesOf(*TheRun().MapData, EMapTileType::Exit))->NextMapData);
         TheRun().MapData->GenerateExitNodes();
     }
 
@@ -113,7 +114,7 @@ TEST_F(Floors, RoomsFollowTheirRulesAndTheFortuneDecision) {
     RoomSetting anywhere = *Named<RoomSetting>("smith");
     RoomSetting pinned = anywhere;
     pinned.FloorSpawnSetting = Read<FloorSpawnSetting>("{Floor: 4, OnlyOncePerFloor: true}");
-    Configuration.Rooms = {&anywhere, &pinned};
+    Rules.Rooms = {&anywhere, &pinned};
     const auto map = Generate("UUT", 4);
     EXPECT_EQ((map->Map[{0, 0}].RoomSetting), &pinned);
     EXPECT_EQ((map->Map[{1, 0}].RoomSetting), &anywhere);
@@ -136,8 +137,9 @@ TEST_F(Floors, SeasonsEndAtNewYearAndEasterMoves) {
 }
 
 TEST_F(Floors, WallsPickThePieceThatJoinsTheirNeighbours) {
-    const std::vector<std::pair<std::string, std::uint32_t>> cases{
-        {".../.#./...", 46}, {"#.#/.#./#.#", 46}, {"###/###/###", 45}, {".#./.#./...", 0}, {"##./##./...", 3}, {".../.##/.##", 33}};
+    const std::vector<std::pair<std::string, std::uint32_t>> cases{{".../.#./...", 46}, {"#.#/.#./#.#", 46},
+                                                                   {"###/###/###", 45}, {".#./.#./...", 0},
+                                                                   {"##./##./...", 3},  {".../.##/.##", 33}};
     for (const auto& [rows, piece] : cases) {
         EXPECT_EQ((Generate(rows)->Map[{1, 1}].TileIndex), piece) << rows;
     }

@@ -13,19 +13,24 @@ using ::testing::ElementsAre;
 using RunState = RunTest;
 
 TEST_F(RunState, AFreshRunGathersDeckFighterDebtAndPaws) {
-    const auto own = Read<StartConfiguration>("{Claws: [normal, normal, magnet], ClawSlots: 2, Items: 9 anchor, CharacterSpecificItems: oar+, Currency: {Currency: coins, Amount: 7}}");
-    const auto chosen = Read<StartConfiguration>("{Items: [2 tin_sword, {Item: anchor, SpawnChancePercentage: 0}, {Filters: {TargetType: None}}]}");
-    const auto debt = Read<DifficultyModifierSetting>("{Description: No Text, Type: AddItemsToStarterDeck, StarterItems: scrap}");
+    const auto own = Read<StartConfiguration>(
+        "{Claws: [normal, normal, magnet], ClawSlots: 2, Items: 9 anchor, CharacterSpecificItems: oar+, Currency: "
+        "{Currency: coins, Amount: 7}}");
+    const auto chosen = Read<StartConfiguration>(
+        "{Items: [2 tin_sword, {Item: anchor, SpawnChancePercentage: 0}, {Filters: {TargetType: None}}]}");
+    const auto debt =
+        Read<DifficultyModifierSetting>("{Description: No Text, Type: AddItemsToStarterDeck, StarterItems: scrap}");
     FighterSetting fighter = *Choices().Fighter;
     fighter.StartConfiguration = &own;
     fighter.StartTags = {EItemTag::Frost};
     const PickupItemSetting* paw = AddKind("paw", "Type: LuckyPaw, Tags: Frost");
-    Configuration.DifficultyLevels = {&debt};
+    Rules.DifficultyLevels = {&debt};
     Choices().Fighter = &fighter;
     Choices().Deck = &chosen;
     Choices().DifficultyLevel = 5;
     Choices().LuckyPaws = {paw, paw};
-    Choices().ExtraPerks = {AddKind("hook", "SpecialPerkEffects: {SpecialEffect: ReplaceClaw, ClawReplacement: harpoon}")};
+    Choices().ExtraPerks = {
+        AddKind("hook", "SpecialPerkEffects: {SpecialEffect: ReplaceClaw, ClawReplacement: harpoon}")};
     StartFreshRun();
 
     std::vector<std::string> deck;
@@ -39,7 +44,7 @@ TEST_F(RunState, AFreshRunGathersDeckFighterDebtAndPaws) {
     EXPECT_EQ(TheRun().Claws[1]->Type, EClawType::Normal);
     EXPECT_EQ(TheRun().Perks.size(), 4U);
     EXPECT_EQ(TheRun().ItemTags.At(EItemTag::Frost), 3);
-    EXPECT_EQ(TheGame().GetCurrency(Configuration.MainCurrency), 7.0);
+    EXPECT_EQ(TheGame().GetCurrency(Rules.MainCurrency), 7.0);
     EXPECT_TRUE(TheRun().IsFirstRunWithThisCharacter);
 }
 
@@ -66,11 +71,14 @@ TEST_F(RunState, FavouriteTagsLeaveOutMaterialsAndPreferTheNewerOfEquals) {
 }
 
 TEST_F(RunState, DebtLevelsAddUp) {
-    const auto level = [](const char* fields) { return Read<DifficultyModifierSetting>(fmt::format("{{Description: No Text, {}}}", fields)); };
+    const auto level = [](const char* fields) {
+        return Read<DifficultyModifierSetting>(fmt::format("{{Description: No Text, {}}}", fields));
+    };
     const auto healing = level("Type: BossHealingReduction, HealingReduction: 0.6");
     const auto cooldown = level("Type: ItemCooldown, Cooldown: 1, HealingReduction: 9");
-    Configuration.DifficultyLevels = {&healing, &cooldown, &cooldown, &healing};
-    for (const auto& [debt, bossHealing, turns] : {std::tuple{-1, 1.0f, 0}, {0, 0.4f, 0}, {2, 0.4f, 2}, {99, 0.0f, 2}}) {
+    Rules.DifficultyLevels = {&healing, &cooldown, &cooldown, &healing};
+    for (const auto& [debt, bossHealing, turns] :
+         {std::tuple{-1, 1.0f, 0}, {0, 0.4f, 0}, {2, 0.4f, 2}, {99, 0.0f, 2}}) {
         TheRun().Difficulty.Init(debt);
         EXPECT_FLOAT_EQ(TheRun().Difficulty.BossHealing, bossHealing);
         EXPECT_EQ(AddKind("plain", "")->GetCooldown(), turns);
@@ -81,7 +89,8 @@ TEST(RunStatistics, RollUpAsSumsOrRecords) {
     using enum EStatisticScope;
     StatisticData statistics;
     const auto byScope = [&statistics](EStatisticType type) {
-        return std::vector{statistics.GetStat(type, Turn), statistics.GetStat(type, Fight), statistics.GetStat(type, Floor), statistics.GetStat(type, EStatisticScope::Run)};
+        return std::vector{statistics.GetStat(type, Turn), statistics.GetStat(type, Fight),
+                           statistics.GetStat(type, Floor), statistics.GetStat(type, EStatisticScope::Run)};
     };
     for (const auto& [value, ended] : {std::pair{5.0, EStatisticScope::Run}, {3.0, Fight}, {2.0, Turn}, {4.0, Turn}}) {
         statistics.SetStat(EStatisticType::EnemiesKilled, value);

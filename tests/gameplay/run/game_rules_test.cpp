@@ -7,8 +7,6 @@
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/map/room_setting.h"
-#include "platforms/runtime.h"
-#include "platforms/settings/platform_settings.h"
 #include "support/run_test.h"
 #include "utils/array_utils.h"
 
@@ -28,8 +26,13 @@ std::vector<std::string> IdsOf(const ItemList& items) {
 
 TEST_F(RunRules, ModifiersCountEveryCopyOfAPerk) {
     TheRun().Perks.clear();
-    GivePerk("StartValues: {Luck: 2.9}, SpecialPerkEffects: [{SpecialEffect: IncreaseLuckyChance, LuckyChanceIncrease: Luck}, {SpecialEffect: IncreaseCritChance, CritChanceIncrease: Luck}]", 3);
-    GivePerk("SpecialPerkEffects: [{SpecialEffect: ReduceHealing, HealingReduction: 30}, {SpecialEffect: ReduceHealing, HealingReduction: 50}]");
+    GivePerk(
+        "StartValues: {Luck: 2.9}, SpecialPerkEffects: [{SpecialEffect: IncreaseLuckyChance, LuckyChanceIncrease: "
+        "Luck}, {SpecialEffect: IncreaseCritChance, CritChanceIncrease: Luck}]",
+        3);
+    GivePerk(
+        "SpecialPerkEffects: [{SpecialEffect: ReduceHealing, HealingReduction: 30}, {SpecialEffect: ReduceHealing, "
+        "HealingReduction: 50}]");
     for (int round = 0; round < 2; ++round) {
         Game::UpdatePerks();
         EXPECT_EQ(TheRun().LuckyChance, 16);
@@ -46,7 +49,8 @@ TEST_F(RunRules, MoreMaximumHealthKeepsWhatIsMissingAndLessKeepsTheShare) {
     FighterData& fighter = *TheRun().Fighter;
     for (const auto& [maximum, health] : {std::pair{60, 50.0}, {40, 32.0}}) {
         TheRun().Perks.clear();
-        GivePerk(fmt::format("SpecialPerkEffects: {{SpecialEffect: IncreaseMaxHp, MaxHpIncrease: {}}}", maximum - fighter.Setting->BaseHealth));
+        GivePerk(fmt::format("SpecialPerkEffects: {{SpecialEffect: IncreaseMaxHp, MaxHpIncrease: {}}}",
+                             maximum - fighter.Setting->BaseHealth));
         fighter.Health = 40.0;
         fighter.MaxHealth = 50.0;
         Game::UpdatePerks();
@@ -56,8 +60,8 @@ TEST_F(RunRules, MoreMaximumHealthKeepsWhatIsMissingAndLessKeepsTheShare) {
 }
 
 TEST_F(RunRules, PricesRoundEachInTheirOwnWay) {
-    Configuration.ScalingMultiplier = 0.0f;
-    Configuration.UpgradeCost = Configuration.SlotMachineCost = 15.0f;
+    Rules.ScalingMultiplier = 0.0f;
+    Rules.UpgradeCost = Rules.SlotMachineCost = 15.0f;
     TheRun().PriceReduction = 50.0;
     EXPECT_EQ(TheGame().CalculateRerollCost(5.0), 2.0);
     EXPECT_EQ(TheGame().CalculateRerollCost(7.0), 4.0);
@@ -69,7 +73,7 @@ TEST_F(RunRules, PricesRoundEachInTheirOwnWay) {
 }
 
 TEST_F(RunRules, EnemiesGrowOnlyBelowTheirOwnLevel) {
-    Configuration.ScalingMultiplier = 0.25f;
+    Rules.ScalingMultiplier = 0.25f;
     TheRun().Difficulty.BossHealthIncrease = 0.1f;
     EnemySetting enemy;
     enemy.BaseLevel = 5;
@@ -95,7 +99,7 @@ TEST_F(RunRules, OffersRepeatForARoomAndAvoidRepeatsWithinThemselves) {
 }
 
 TEST_F(RunRules, OffersHoldOnlyWhatThePlayerCouldTake) {
-    Configuration.Items.clear();
+    Rules.Items.clear();
     AddKind("common", "Rarity: Normal");
     AddKind("locked", "Rarity: Epic")->SetIsLocked(true);
     AddKind("hidden", "Rarity: Epic, DontDrop: true");
@@ -122,7 +126,7 @@ TEST_F(RunRules, AHealingRoomLosesPotionsToDebtAndHoldsTheMissingDoorParts) {
 }
 
 TEST_F(RunRules, GameSpeedMakesUpForALowFrameRateButNotForAnImpossibleOne) {
-    Platforms::SettingsData& settings = Platforms::Runtime::Settings->ActiveSettings;
+    Platforms::SettingsData& settings = Settings();
     settings.Speed = Platforms::GameSpeed::Ultra;
     for (const auto& [frameRate, speed] : {std::pair{60, 2.2f}, {30, 4.4f}, {0, 2.2f}}) {
         settings.FpsSetting = frameRate;
@@ -131,7 +135,7 @@ TEST_F(RunRules, GameSpeedMakesUpForALowFrameRateButNotForAnImpossibleOne) {
 }
 
 TEST_F(RunRules, TheFloorLabelShowsEndlessPlayAndDebt) {
-    Configuration.EndFloor = 6;
+    Rules.EndFloor = 6;
     EXPECT_EQ(TheGame().DescribeFloor(), "Floor 1/6");
     TheRun().MapData->Floor = 7;
     TheRun().DifficultyLevel = 2;

@@ -179,7 +179,7 @@ TEST_F(RunSave, ComesBackAsTheSameBytesAndTheSameChoices) {
     Choices().DifficultyLevel = 3;
     Choices().Deck = Named<StartConfiguration>("fox_deck");
     Choices().LuckyPaws = {Named<PickupItemSetting>("otter_paw")};
-    Choices().ExtraPerks = {Configuration.DefaultDailyChallengePerk};
+    Choices().ExtraPerks = {Rules.DefaultDailyChallengePerk};
     StartFreshRun();
     Game::UpdatePerks();
     TheGame().RegisterChosenItem(Named<PickupItemSetting>("tin_sword"));
@@ -192,8 +192,9 @@ TEST_F(RunSave, ComesBackAsTheSameBytesAndTheSameChoices) {
     GameData loaded = Load(bytes);
     EXPECT_EQ(loaded.ToByteArray(), bytes);
     EXPECT_EQ(loaded.GetHash(), TheRun().GetHash());
-    EXPECT_EQ(std::tie(Choices().Mode, Choices().DifficultyLevel, Choices().Deck, Choices().LuckyPaws, Choices().ExtraPerks),
-              std::tie(before.Mode, before.DifficultyLevel, before.Deck, before.LuckyPaws, before.ExtraPerks));
+    EXPECT_EQ(
+        std::tie(Choices().Mode, Choices().DifficultyLevel, Choices().Deck, Choices().LuckyPaws, Choices().ExtraPerks),
+        std::tie(before.Mode, before.DifficultyLevel, before.Deck, before.LuckyPaws, before.ExtraPerks));
 }
 
 TEST_F(RunSave, EveryOlderVersionLoadsWithItsDefaults) {
@@ -205,19 +206,33 @@ TEST_F(RunSave, EveryOlderVersionLoadsWithItsDefaults) {
         run.Load(reader);
         EXPECT_EQ(reader.Remaining(), 0U);
         EXPECT_EQ(run.Fighter->Health, 31.0);
-        EXPECT_EQ(run.Currencies.At(Configuration.MainCurrency), 123.0);
+        EXPECT_EQ(run.Currencies.At(Rules.MainCurrency), 123.0);
 
         // The value, the version that added it, what the record holds, and the default.
         const std::vector<std::tuple<double, std::uint32_t, double, double>> fields{
-            {run.AdditionalPoison, 21, 21, 0}, {run.MapData->CurrentMapTile()->IsFirstOfTwoBosses, 22, 1, 0},
-            {run.EtherealStayChance, 24, 24, 0}, {run.CriticalHealingMultiplier, 24, 24.5, 2},
-            {run.FrostDamageIncrease, 28, 28, 0}, {run.FortuneMultiplier, 29, 29, 1}, {run.HasDefeatedLastEnemy, 30, 1, 0},
-            {run.LuckyChance, 31, 31, 20}, {run.MadeFortuneTokenDecision, 32, 0, 1}, {run.HasFortuneTokens, 32, 0, 1},
-            {run.RareDropChanceIncrease, 32, 32, 0}, {run.HasEnteredSecretRoom, 33, 1, 0}, {run.SpikeDamageIncrease, 34, 34, 0},
-            {run.EnemyDamageIncrease, 35, 35, 0}, {run.EnemyHealthIncrease, 35, 35.5, 0}, {run.PropellerTime, 36, 36, 6},
-            {run.DuplicationChance, 37, 37, 0}, {run.Items[0]->GetBaseValue("Damage")->Value, 38, 4, 6},
-            {run.Items[0]->GetBaseValue("Growth")->Value, 38, 4, 4}, {run.IsFirstRunWithThisCharacter, 39, 0, 1},
-            {run.RunTime(), 40, 40, 600}, {run.SavedOnDeviceGuid.IsEmpty(), 41, 0, 1}, {run.HealingMultiplier, 42, 42, 1},
+            {run.AdditionalPoison, 21, 21, 0},
+            {run.MapData->CurrentMapTile()->IsFirstOfTwoBosses, 22, 1, 0},
+            {run.EtherealStayChance, 24, 24, 0},
+            {run.CriticalHealingMultiplier, 24, 24.5, 2},
+            {run.FrostDamageIncrease, 28, 28, 0},
+            {run.FortuneMultiplier, 29, 29, 1},
+            {run.HasDefeatedLastEnemy, 30, 1, 0},
+            {run.LuckyChance, 31, 31, 20},
+            {run.MadeFortuneTokenDecision, 32, 0, 1},
+            {run.HasFortuneTokens, 32, 0, 1},
+            {run.RareDropChanceIncrease, 32, 32, 0},
+            {run.HasEnteredSecretRoom, 33, 1, 0},
+            {run.SpikeDamageIncrease, 34, 34, 0},
+            {run.EnemyDamageIncrease, 35, 35, 0},
+            {run.EnemyHealthIncrease, 35, 35.5, 0},
+            {run.PropellerTime, 36, 36, 6},
+            {run.DuplicationChance, 37, 37, 0},
+            {run.Items[0]->GetBaseValue("Damage")->Value, 38, 4, 6},
+            {run.Items[0]->GetBaseValue("Growth")->Value, 38, 4, 4},
+            {run.IsFirstRunWithThisCharacter, 39, 0, 1},
+            {run.RunTime(), 40, 40, 600},
+            {run.SavedOnDeviceGuid.IsEmpty(), 41, 0, 1},
+            {run.HealingMultiplier, 42, 42, 1},
             {run.Items[0]->WasCrafted, 43, 1, 0}};
         for (const auto& [value, since, saved, fallback] : fields) {
             EXPECT_EQ(value, version >= since ? saved : fallback) << "added in " << since;
@@ -236,7 +251,8 @@ TEST_F(RunSave, OtherVersionsAreRefused) {
 TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
     const Bytes whole = OldSave(GameData::kSaveVersion).Bytes();
     for (std::size_t at = 0; at < whole.size(); ++at) {
-        EXPECT_THROW(Load({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}), Utils::DamagedDataError) << at;
+        EXPECT_THROW(Load({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}), Utils::DamagedDataError)
+            << at;
         for (const std::uint8_t bits : {0x01, 0x7f, 0x80}) {
             Bytes flipped = whole;
             flipped[at] ^= bits;
@@ -251,16 +267,16 @@ TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
 
 TEST_F(RunSave, ContentThatIsGoneIsDroppedUnlessTheRunCannotGoOnWithoutIt) {
     const Bytes bytes = TheRun().ToByteArray();
-    Configuration.Items.clear();
-    Configuration.Enemies.clear();
+    Rules.Items.clear();
+    Rules.Enemies.clear();
     const GameData run = Load(bytes);
     EXPECT_TRUE(run.Items.empty() && run.Perks.empty());
     EXPECT_TRUE(std::ranges::all_of(run.MapData->Map, [](const MapTileData& tile) { return tile.Enemies.empty(); }));
 
-    const auto maps = std::exchange(Configuration.Maps, {});
+    const auto maps = std::exchange(Rules.Maps, {});
     EXPECT_THROW(Load(bytes), Utils::DamagedDataError);
-    Configuration.Maps = maps;
-    Configuration.Fighters.clear();
+    Rules.Maps = maps;
+    Rules.Fighters.clear();
     EXPECT_THROW(Load(bytes), Utils::DamagedDataError);
 }
 

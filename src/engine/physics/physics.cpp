@@ -36,6 +36,10 @@ Vec2 Gravity() {
     return FromNative(PhysicsWorld::Get().Native().GetGravity());
 }
 
+float LastSolverMilliseconds() {
+    return PhysicsWorld::Get().Native().GetProfile().step;
+}
+
 void SetGravity(Vec2 gravity) {
     if (gravity != Gravity()) {
         PhysicsWorld::Get().Native().SetGravity(ToNative(gravity));

@@ -61,6 +61,9 @@ std::optional<CastHit> Raycast(Vec2 origin, Vec2 direction, float distance, cons
 std::optional<CastHit> CircleCast(Vec2 origin, float radius, Vec2 direction, float distance,
                                   const QueryFilter& filter = {});
 
+/// How long the bare solver took over the last step, for benchmarks.
+float LastSolverMilliseconds();
+
 // For the frame loop.
 
 /// Simulates `kPhysicsStep` seconds, then delivers the collision callbacks.

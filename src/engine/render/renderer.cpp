@@ -65,6 +65,10 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return false;
 }
 
+void Renderer::PaintOnly() {
+    PaintedFrame();
+}
+
 DrawStats Renderer::LastStats() {
     return {.DrawCalls = Shared().Device ? Shared().Device->LastDrawCalls() : 0,
             .Quads = static_cast<int>(Shared().List.Data().Vertices.size() / DrawList::Quad().size())};

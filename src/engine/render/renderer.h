@@ -24,6 +24,8 @@ public:
     /// Makes the file's folder if needed. False, with an error logged, on any failure.
     static bool SaveScreenshot(const std::filesystem::path& file);
 
+    /// The part of a frame that comes before the graphics driver, for benchmarks.
+    static void PaintOnly();
     static DrawStats LastStats();
 
     /// The window calls this once its context is current. Throws `std::runtime_error` if the driver will not do.

@@ -60,15 +60,12 @@ private:
     static int Floor() { return RunningGame() ? RunningGame()->Data->MapData->Floor : 0; }
 
     std::string PlayToOutcome() {
-        try {
+        const std::optional<std::string> failure = _sandbox.Attempt([this] {
             StartRun(_sandbox, _fighter, _sandbox.Settings().Debt);
             _bot.PlayUntil([this] { return IsOver() || !_sandbox.Errors().empty(); });
-        } catch (const StuckError& error) {
-            fmt::print(stderr, "seed {}: {}\n", _sandbox.Seed(), error.what());
-            return _sandbox.Errors().empty() ? "stuck" : "error";
-        }
-        if (!_sandbox.Errors().empty()) {
-            return "error";
+        });
+        if (failure) {
+            return *failure;
         }
         return Floor() > Platforms::Runtime::Configuration->EndFloor ? "won" : "died";
     }

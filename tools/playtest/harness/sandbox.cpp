@@ -121,6 +121,17 @@ void Sandbox::Await(std::string_view what, const std::function<bool()>& conditio
     }
 }
 
+std::optional<std::string> Sandbox::Attempt(const std::function<void()>& play) {
+    std::optional<std::string> failure;
+    try {
+        play();
+    } catch (const StuckError& error) {
+        fmt::print(stderr, "seed {}: {}\n", _seed, error.what());
+        failure = "stuck";
+    }
+    return _errors.empty() ? failure : "error";
+}
+
 bool LoadGameContent() {
     Engine::ContentLibrary& content = Engine::Content();
     if (!content.IsLoaded()) {

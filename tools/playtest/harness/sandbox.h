@@ -50,6 +50,9 @@ public:
     /// The same, but throws `StuckError` naming what was waited for.
     void Await(std::string_view what, const std::function<bool()>& condition, double seconds = 30.0);
 
+    /// Runs `play`, and answers how it failed, if it did: "error" after a logged one, or else "stuck".
+    std::optional<std::string> Attempt(const std::function<void()>& play);
+
     /// The time a player would have spent so far.
     double Seconds() const { return static_cast<double>(_frames) * kFrame; }
     /// The errors and exceptions logged so far.

@@ -19,6 +19,8 @@ public:
     bool RightSwipe() const;
     bool UpSwipe() const;
     bool DownSwipe() const;
+    bool PressDown() const;
+    bool UiPressUp() const;
     bool PressUp() const;
     bool DoublePressUp() const;
     bool DoubleTapUp() const;

@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace Engine {
+class CanvasGroup;
+}
+
 namespace UI {
 
 /// The cover that fades to reveal a room.
@@ -9,7 +13,12 @@ class RoomEnterScreen final : public Engine::Component {
     REFLECT(RoomEnterScreen, Engine::Component);
 
 public:
+    Engine::Ref<Engine::CanvasGroup> Canvas;
+
     Engine::Task ShowAndHide();
+
+protected:
+    void OnCreate() override;
 };
 
 }  // namespace UI

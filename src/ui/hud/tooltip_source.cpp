@@ -14,7 +14,7 @@ void TooltipSource::OnPointerEnter(const Engine::PointerEvent& /*event*/) {
     std::string description;
     GetTooltip(title, description);
     if (!title.empty()) {
-        Runtime::Instance->MouseToolTip->Show(title, description, false);
+        Runtime::Instance->MouseToolTip->Show(title, description, HasDynamicWidth());
     }
     _isHover = true;
 }

@@ -17,6 +17,8 @@ public:
     void OnPointerExit(const Engine::PointerEvent& event) override;
 
 protected:
+    /// Whether the tooltip is as wide as its text.
+    virtual bool HasDynamicWidth() const { return false; }
     void OnDisable() override;
 
 private:

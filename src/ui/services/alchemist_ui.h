@@ -1,17 +1,41 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include "ui/services/workbench_screen.h"
 
 namespace UI {
 
+class BuyButton;
+class MaterialChooser;
+
 /// The alchemist, who changes an item's material for a fee.
-class AlchemistUI final : public Engine::Component {
-    REFLECT(AlchemistUI, Engine::Component);
+class AlchemistUI final : public WorkbenchScreen {
+    REFLECT(AlchemistUI, WorkbenchScreen);
 
 public:
+    static inline ExchangeEvent OnItemChanged;
+    static inline Engine::Event<> OnPreviewChanged;
+    static inline Engine::Event<> OnMaterialPreviewChanged;
+
+    Engine::Ref<Engine::SceneObject> TransmutePreviewParent;
+    Engine::Ref<UI::MaterialChooser> MaterialChooser;
+    Engine::Ref<BuyButton> TransmuteButton;
+
     void Init();
-    /// Ends when the player has finished here.
-    Engine::Task ShowAndWait();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+    Engine::SceneObject& Preview() const override { return *TransmutePreviewParent; }
+    void OnItemChosen() override;
+
+private:
+    void InitTransmutePreview() const;
+    void MaterialChanged() const;
+    void TransmuteButtonClicked();
+    void ShowPrice() const;
+
+    int _transmuteCoupons = 0;
+    double _transmuteCost = 0.0;
 };
 
 }  // namespace UI

@@ -1,20 +1,38 @@
 #pragma once
 
-#include "engine/scene/component.h"
+#include <vector>
+
+#include "ui/services/service_screen.h"
 
 namespace UI {
 
-/// The Keeper's door, which opens to the right parts.
-class SecretBossDoorUI final : public Engine::Component {
-    REFLECT(SecretBossDoorUI, Engine::Component);
+class ExposedButton;
+class ItemDisplay;
+
+/// The Keeper's door, which opens to three door items and takes all that the run holds.
+class SecretBossDoorUI final : public ServiceScreen {
+    REFLECT(SecretBossDoorUI, ServiceScreen);
 
 public:
-    bool EnterBossRoom = false;  ///< The player chose to go through.
+    Engine::Ref<ExposedButton> EnterDoorButton;
+    Engine::Ref<ExposedButton> LeaveButton;
+    std::vector<Engine::Ref<ItemDisplay>> ItemDisplays;  ///< Door items beyond these count, but do not show.
+    bool EnterBossRoom = false;                          ///< The player chose to go through.
 
     void Init();
-    /// Ends when the player has finished here.
-    Engine::Task ShowAndWait();
     void CleanUp();
+
+protected:
+    void OnDisable() override { _isInitialized = false; }
+    /// It stays on screen until the room is cleared.
+    void Close() override { _isInitialized = false; }
+
+private:
+    void Update() override;
+    void EnterDoor();
+
+    bool _isInitialized = false;
+    bool _openDoor = false;
 };
 
 }  // namespace UI

@@ -19,7 +19,12 @@ public:
     /// Ends when the player leaves.
     Engine::Task LuckyWheelLoop();
     ItemList GetRewardItems() const;
+    ItemList GetAllItemsOnTheWheel() const;
     void CleanUp();
+    bool IsActive() const { return _isInitialized; }
+
+private:
+    bool _isInitialized = false;
 };
 
 }  // namespace Gameplay

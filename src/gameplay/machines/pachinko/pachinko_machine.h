@@ -21,6 +21,12 @@ public:
     /// Ends when the player wins or leaves.
     Engine::Task PachinkoLoop();
     void CleanUp();
+    bool IsActive() const { return _isInitialized; }
+    const std::shared_ptr<PickupItemData>& RewardItem() const { return _rewardItem; }
+
+private:
+    std::shared_ptr<PickupItemData> _rewardItem;
+    bool _isInitialized = false;
 };
 
 }  // namespace Gameplay

@@ -7,6 +7,7 @@
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "engine/scene/component.h"
+#include "gameplay/abilities/ability_trigger_type.h"
 #include "gameplay/items/item_types.h"
 #include "gameplay/machines/claw_machine/pickup_item.h"
 #include "gameplay/machines/claws/claw_data.h"
@@ -115,11 +116,12 @@ class ClawMachine final : public Engine::Component {
 
     // Taking items out. With `addToSpawnList` an item can be drawn again.
 
+    bool Holds(const Engine::Ref<PickupItem>& item) const;
     /// Leaves the item's object alone.
     void RemoveItem(const Engine::Ref<PickupItem>& item, bool addToSpawnList);
     Engine::Task DestroyItem(Engine::Ref<PickupItem> itemToRemove, bool addToSpawnList,
                              Engine::Ref<Engine::ParticleSystem> particles);
-    /// `percentage` is a share from 0 to 1, rounded up to whole items. `filter` must outlive the task.
+    /// `percentage` is a share from 0 to 1, rounded up to whole items.
     Engine::Task RemoveRandomItems(const EffectTarget& filter, double percentage,
                                    Engine::Ref<Engine::ParticleSystem> particles, bool dontRespawn);
     /// Books an item as collected and hands it on to be used. Leaves its object alone.
@@ -136,6 +138,7 @@ private:
     void Update() override;
     void FixedUpdate() override;
 
+    static bool IsInFight();
     void InitDisplays() const;
     ClawList ChooseClawsOfTurn();
     void CreateClawsOfTurn();
@@ -143,8 +146,9 @@ private:
     Engine::Task WaitOutRewards() const;
 
     bool IsInputBlocked() const;
-    void HandleButtons(bool dropClicked);
+    void HandleButtons(bool dropPressed);
     void HandleTouch();
+    bool IsClawTimerRunning() const;
     /// True when the time is up.
     bool RunClawTimer();
     void DropClaw();
@@ -155,10 +159,12 @@ private:
                         const std::vector<Engine::Vec2>& spawnPositions, bool force);
     void Place(PickupItem& item, Engine::Vec2 position);
 
+    PickupList TakeCatch(Claw& claw);
     void CountSpecialPickUps(const PickupItemData& item);
     void ReturnToPool(const PickupItem& item, CollectedItemData& collected);
     void CountUses(const PickupItem& item, CollectedItemData& collected);
     void CountLoad(CollectedItemData& collected);
+    void RaiseOnAll(AbilityTriggerType trigger);
     /// A generator for someone else to keep, drawn from the machine's.
     Engine::Random BranchGenerator();
 

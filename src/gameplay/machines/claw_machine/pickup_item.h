@@ -104,14 +104,14 @@ private:
 
     void UpdateProximityEffects();
     PickupList FindTargets(const ProximityEffect& effect, const EffectTarget* target, float radius);
-    void UpdateMagnet(const ProximityEffect& effect, bool enable);
-    void UpdateItemEffect(const ProximityEffect& effect, bool enable);
-    void UpdateUpgrade(const ProximityEffect& effect, bool enable);
-    void UpdateReplacement(const ProximityEffect& effect, bool enable);
-    void UpdateConsume(const ProximityEffect& effect, bool enable);
-    void UpdateGlue(const ProximityEffect& effect, bool enable);
-    void UpdateMoveAround(const ProximityEffect& effect, bool enable);
-    void UpdateAirStream(const ProximityEffect& effect, bool enable);
+    void UpdateMagnet(const ProximityEffect& effect);
+    void UpdateItemEffect(const ProximityEffect& effect);
+    void UpdateUpgrade(const ProximityEffect& effect);
+    void UpdateReplacement(const ProximityEffect& effect);
+    void UpdateConsume(const ProximityEffect& effect);
+    void UpdateGlue(const ProximityEffect& effect);
+    void UpdateMoveAround(const ProximityEffect& effect);
+    void UpdateAirStream(const ProximityEffect& effect);
     void ReleaseGluedItems();
 
     Engine::Ref<Engine::SpriteRenderer> _spriteRenderer;

@@ -11,8 +11,13 @@
 
 namespace Engine {
 class Body;
+class Collider;
 class LineRenderer;
 }  // namespace Engine
+
+namespace Platforms {
+class AudioSettings;
+}
 
 namespace Gameplay {
 
@@ -62,6 +67,13 @@ protected:
 
     /// The pause between two steps of a grab.
     static constexpr float kBeat = 0.25f;
+    /// The pause over the tray, in which the load stops swinging.
+    static constexpr float kSettleSeconds = 0.5f;
+    /// How long a claw that holds by force or glue stays down, and how long its load is given to fall.
+    static constexpr float kGatherSeconds = 1.5f;
+    static constexpr float kFallSeconds = 0.75f;
+    /// How long a claw that feels items pushes on into them.
+    static constexpr float kDigSeconds = 1.0f;
 
     virtual void Init() = 0;
     /// The claw has reached its start position. Takes a frame.
@@ -75,6 +87,8 @@ protected:
 
     const ClawSetting& Setting() const { return *Data->Setting; }
     ClawMachineBox& Box() const;
+    static const Platforms::AudioSettings& Sounds();
+    static bool TouchesItems(Engine::Collider& area);
     bool IsInterrupted() const { return _interrupt; }
 
     Engine::Task MoveToCustomStartPosition(Engine::Vec2 startPosition);

@@ -104,7 +104,7 @@ void Body::SetType(EBodyType type) {
 
 float Body::Mass() {
     PhysicsWorld::Get().BuildStaleColliders();
-    return _native ? _native->GetMass() : 0.0f;
+    return _native && _mass <= 0.0f ? _native->GetMass() : _mass;
 }
 
 void Body::SetMass(float mass) {

@@ -27,7 +27,7 @@ class Body final : public Component {
 
     EBodyType Type() const { return _type; }
     void SetType(EBodyType type);
-    /// From the colliders' areas and densities, unless `SetMass` or the content fixed it. 0 unless dynamic.
+    /// From the colliders' areas and densities, unless `SetMass` or the content fixed it.
     float Mass();
     /// 0 goes back to the colliders' mass.
     void SetMass(float mass);

@@ -47,6 +47,10 @@ void Joint::SetConnectedBody(Body* body) {
 
 void Joint::LetGo() {
     if (_native) {
+        // The solver would let the two sink into each other until one of them had moved some way.
+        for (b2Fixture* fixture = _native->GetBodyA()->GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            fixture->Refilter();
+        }
         PhysicsWorld::Get().Native().DestroyJoint(std::exchange(_native, nullptr));
     }
 }

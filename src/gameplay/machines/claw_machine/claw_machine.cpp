@@ -108,7 +108,7 @@ Engine::Task ClawMachine::StartTurn() {
     if (const LiquidSetting* liquid = std::exchange(_defaultLiquid, nullptr)) {
         const Engine::Ref<WaterLevel> water = ClawMachineBox->WaterLevel;
         co_await water->ChangeLiquid(liquid);
-        co_await water->ChangeWaterLevel(nullptr, 1.0f, BranchGenerator());
+        co_await water->ChangeWaterLevel(nullptr, 1.0f, _randomGenerator);
     }
     co_await SpawnItems(Game::Instance->Data->MaxItemsPerRound, false);
     for (const auto& item : _reusableItems) {
@@ -121,7 +121,7 @@ ClawList ClawMachine::ChooseClawsOfTurn() {
     ClawList claws = isRandom ? DealRandomClaws(_randomGenerator) : _claws;
     std::erase_if(claws, [](const auto& claw) { return !claw || !claw->Setting; });
     if (claws.empty()) {
-        claws.push_back(Game::Instance->Data->DefaultClaw()->GenerateData());
+        claws.push_back(Game::Instance->Data->DefaultClaw->GenerateData());
     }
     std::ranges::move(std::exchange(_clawsToAdd, {}), std::back_inserter(claws));
     if (_replacementClaw) {
@@ -242,10 +242,6 @@ void ClawMachine::OnClawActionFinished(const Claw& /*claw*/) {
 bool ClawMachine::IsInFight() {
     const RoomSetting* room = Game::GetCurrentRoom();
     return room && room->IsCombat();
-}
-
-Engine::Random ClawMachine::BranchGenerator() {
-    return Engine::Random(Utils::ArrayUtils::RandomSeed(_randomGenerator));
 }
 
 }  // namespace Gameplay

@@ -130,7 +130,7 @@ class ClawMachine final : public Engine::Component {
     // Enemies
 
     /// The enemy grabs, and uses what it got.
-    Engine::Task UseEnemyClaw(Engine::Ref<Enemy> source, const ClawSetting* clawSetting, Engine::Random rnd);
+    Engine::Task UseEnemyClaw(Engine::Ref<Enemy> source, const ClawSetting* clawSetting, Engine::Random& rnd);
     /// Replaces the claw of the next such grab.
     void SetNextEnemyClaw(const ClawSetting* claw) { _nextEnemyClaw = claw; }
 
@@ -165,8 +165,6 @@ private:
     void CountUses(const PickupItem& item, CollectedItemData& collected);
     void CountLoad(CollectedItemData& collected);
     void RaiseOnAll(AbilityTriggerType trigger);
-    /// A generator for someone else to keep, drawn from the machine's.
-    Engine::Random BranchGenerator();
 
     Engine::Random _randomGenerator{0};
     ClawList _claws;

@@ -13,7 +13,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
-#include "ui/combat/combat_number_display.h"
+#include "ui/hud/combat_number_display.h"
 #include "utils/array_utils.h"
 
 namespace Gameplay {
@@ -41,15 +41,12 @@ void HoldUp(const Enemy& enemy, const PickupItemData& item) {
                                                  kPictureSize, kPictureSize, kPictureSeconds, false);
 }
 
-Engine::Task UseAbilities(Engine::Ref<Enemy> enemy, std::shared_ptr<PickupItemData> item, Engine::Random rnd) {
+Engine::Task UseAbilities(Engine::Ref<Enemy> enemy, std::shared_ptr<PickupItemData> item, Engine::Random& rnd) {
     for (const Ability& ability : item->GetAbilities(true)) {
         enemy->StartTask(enemy->PlayAnimation(ability.IsAttack() ? EAnimation::Attack : EAnimation::Buff));
         HoldUp(*enemy, *item);
         ability.PlaySoundEffect(enemy);
-        AbilityData data = enemy->PrepareAbility(Engine::Random(Utils::ArrayUtils::RandomSeed(rnd)));
-        data.TakeItem(item);
-        data.CurrentItem = item;
-        co_await ability.Use(std::move(data));
+        co_await ability.Use(enemy->PrepareItemAbility(item, rnd));
         if (enemy) {
             co_await enemy->ExecuteStatusEffects(AbilityTriggerType::OnAbilityUse, rnd);
         }
@@ -59,14 +56,14 @@ Engine::Task UseAbilities(Engine::Ref<Enemy> enemy, std::shared_ptr<PickupItemDa
     }
 }
 
-Engine::Task UseCatch(Engine::Ref<Enemy> enemy, PickupList taken, Engine::Random rnd) {
+Engine::Task UseCatch(Engine::Ref<Enemy> enemy, PickupList taken, Engine::Random& rnd) {
     for (const Engine::Ref<PickupItem>& item : taken) {
         if (!item || !CanGoOn(enemy)) {
             continue;
         }
         const std::shared_ptr<PickupItemData> data = item->Data;
         for (int uses = item->UseTwiceWhenCollected ? 2 : 1; uses > 0 && CanGoOn(enemy); --uses) {
-            co_await UseAbilities(enemy, data, Engine::Random(Utils::ArrayUtils::RandomSeed(rnd)));
+            co_await UseAbilities(enemy, data, rnd);
             if (CanGoOn(enemy) && data->Setting->Type != EPickupItemType::Filler) {
                 co_await Engine::Seconds(Runtime::Configuration->CombatDelay);
             }
@@ -79,7 +76,7 @@ Engine::Task UseCatch(Engine::Ref<Enemy> enemy, PickupList taken, Engine::Random
 
 }  // namespace
 
-Engine::Task ClawMachine::UseEnemyClaw(Engine::Ref<Enemy> source, const ClawSetting* clawSetting, Engine::Random rnd) {
+Engine::Task ClawMachine::UseEnemyClaw(Engine::Ref<Enemy> source, const ClawSetting* clawSetting, Engine::Random& rnd) {
     if (source && ClawMachineBox) {
         const ClawSetting* setting = _nextEnemyClaw ? std::exchange(_nextEnemyClaw, nullptr) : clawSetting;
         const Engine::Ref<Claw> claw = setting->GenerateData()->CreateClaw(*this);

@@ -37,7 +37,7 @@ int ModifyUseCount(int useCount, const PickupItemData& item) {
 void ClawMachine::OnPickedUp(PickupItem& pickupItem) {
     const std::shared_ptr<PickupItemData> data = pickupItem.Data;
     const PickupItemSetting& setting = *data->Setting;
-    Runtime::Progress->Data.IncreaseEncounterCount(&setting);
+    Runtime::Progress->ProgressData.IncreaseEncounterCount(&setting);
     CountSpecialPickUps(*data);
 
     if (setting.Type == EPickupItemType::SecretDoorItem) {
@@ -50,7 +50,7 @@ void ClawMachine::OnPickedUp(PickupItem& pickupItem) {
     if (setting.Type == EPickupItemType::Filler) {
         RemoveItem(&pickupItem, false);
         if (Fighter* fighter = Game::Instance->Dungeon->Fighter) {
-            StartTask(fighter->UseFillerItem(data, BranchGenerator()));
+            StartTask(fighter->UseFillerItem(data, _randomGenerator));
         }
         return;
     }
@@ -64,7 +64,7 @@ void ClawMachine::OnPickedUp(PickupItem& pickupItem) {
 }
 
 void ClawMachine::RaiseOnAll(AbilityTriggerType trigger) {
-    StartTask(Combatant::ExecuteStatusEffectsOnAll(trigger, BranchGenerator()));
+    StartTask(Combatant::ExecuteStatusEffectsOnAll(trigger, _randomGenerator));
 }
 
 void ClawMachine::CountSpecialPickUps(const PickupItemData& item) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "gameplay/machines/claws/claw.h"
 
 namespace Gameplay {

@@ -64,7 +64,7 @@ Engine::Task WaterLevel::UpdateWaterLevel(float targetLevel, float time) {
     }
 }
 
-Engine::Task WaterLevel::ChangeWaterLevel(Engine::Ref<Combatant> source, float level, Engine::Random rnd) {
+Engine::Task WaterLevel::ChangeWaterLevel(Engine::Ref<Combatant> source, float level, Engine::Random& rnd) {
     level = Engine::Clamp01(level);
     if (level == _currentLevel) {
         co_return;

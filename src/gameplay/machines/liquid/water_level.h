@@ -31,7 +31,7 @@ class WaterLevel final : public Engine::Component {
     const LiquidSetting* GetLiquid() const { return _setting; }
 
     /// Takes a second for the whole height, and pours the default liquid if there is none. `source` may be empty.
-    Engine::Task ChangeWaterLevel(Engine::Ref<Combatant> source, float level, Engine::Random rnd);
+    Engine::Task ChangeWaterLevel(Engine::Ref<Combatant> source, float level, Engine::Random& rnd);
     Engine::Task ChangeLiquid(const LiquidSetting* setting);
     /// Lowers the level by that much, but not below the run's minimum.
     Engine::Task DrainWater(float percentage);

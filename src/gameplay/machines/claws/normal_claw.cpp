@@ -1,6 +1,7 @@
 #include "gameplay/machines/claws/normal_claw.h"
 
 #include "engine/assets/fields.h"
+#include "engine/physics/collider.h"
 #include "engine/physics/joints.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"

@@ -13,6 +13,7 @@
 #include "platforms/runtime.h"
 #include "platforms/audio/audio_settings.h"
 #include "ui/hud/claw_timer.h"
+#include "ui/widgets/exposed_button.h"
 
 namespace Gameplay {
 namespace {

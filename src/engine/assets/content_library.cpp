@@ -36,15 +36,16 @@ ContentNode Inherit(const ContentNode& node, const WrittenAssets& written, Loade
         return node;
     }
     const auto [first, last] = written.equal_range(baseName->Text());
-    const auto base = std::find_if(first, last, [&node](const auto& candidate) {
-        return node.Tag().empty() || candidate.second.Tag().empty() || candidate.second.Tag() == node.Tag();
-    });
-    if (base == last || depth > kDeepestChain) {
-        loader.Error(*baseName, fmt::format("there is no '{}' to extend, or it extends itself", baseName->Text()));
-        return node.Without("Extends");
+    // Names are only unique within a type, and a candidate may have its type from its own base.
+    for (auto base = first; base != last && depth <= kDeepestChain; ++base) {
+        const ContentNode inherited = Inherit(base->second, written, loader, depth + 1);
+        if (node.Tag().empty() || inherited.Tag().empty() || inherited.Tag() == node.Tag()) {
+            return ContentNode::Merge(node.Tag().empty() ? inherited : inherited.WithTag(node.Tag()),
+                                      node.Without("Extends"));
+        }
     }
-    const ContentNode inherited = Inherit(base->second, written, loader, depth + 1);
-    return ContentNode::Merge(node.Tag().empty() ? inherited : inherited.WithTag(node.Tag()), node.Without("Extends"));
+    loader.Error(*baseName, fmt::format("there is no '{}' to extend, or it extends itself", baseName->Text()));
+    return node.Without("Extends");
 }
 
 }  // namespace

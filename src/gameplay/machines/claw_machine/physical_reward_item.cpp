@@ -49,7 +49,7 @@ void PhysicalRewardItem::Update() {
     const PachinkoMachine* pachinko = Game::Instance ? Game::Instance->PachinkoMachine.Get() : nullptr;
     const auto& highlighted = UI::ItemOverlayDisplay::HighlightedItem;
     const bool isHighlighted =
-        Data && pachinko && pachinko->IsInitialized() && highlighted && highlighted->IsSimilarTo(*Data);
+        Data && pachinko && pachinko->IsActive() && highlighted && highlighted->IsSimilarTo(*Data);
     Canvas->SortingLayer = isHighlighted ? "DungeonUI" : "Items";
     Canvas->SortingOrder = isHighlighted ? 1 : 0;
 }

@@ -158,7 +158,7 @@ public:
     std::vector<AnimationOverride> DefaultEnemyAnimations;
     Platforms::FontOrder RegularFontOrder;
     Platforms::FontOrder BoldFontOrder;
-    const UI::ColorPalette* UIColors = nullptr;
+    mutable const UI::ColorPalette* UIColors = nullptr;  ///< `ColorPalette::SwitchPalette` changes it.
     Engine::Color NormalTextColor;
     Engine::Color RareTextColor;
     Engine::Color EpicTextColor;

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "ui/hud/tooltip_source.h"
 
 namespace Engine {
 class Image;
@@ -15,7 +14,7 @@ class CurrencySetting;
 namespace UI {
 
 /// An amount of one currency beside its icon.
-class CurrencyDisplay final : public Engine::Component, public Engine::PointerHandler {
+class CurrencyDisplay final : public TooltipSource {
     REFLECT(CurrencyDisplay, Engine::Component);
 
     Engine::Ref<Engine::Image> Icon;
@@ -25,18 +24,12 @@ class CurrencyDisplay final : public Engine::Component, public Engine::PointerHa
     /// Shows the amount and waits a frame.
     Engine::Task UpdateValue(double newAmount);
 
-    void OnPointerEnter(const Engine::PointerEvent& event) override;
-    void OnPointerExit(const Engine::PointerEvent&) override { HideTooltip(); }
-
-protected:
-    void OnDisable() override { HideTooltip(); }
+    void GetTooltip(std::string& title, std::string& description) const override;
 
 private:
     void ShowAmount(double amount) const;
-    void HideTooltip();
 
     const Gameplay::CurrencySetting* _currency = nullptr;
-    bool _isHover = false;
     bool _hasToolTip = false;
 };
 

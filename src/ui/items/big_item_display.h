@@ -65,7 +65,7 @@ private:
     Engine::Task Shine();
     Engine::Task SweepShine();
 
-    bool _isShown = true;
+    bool _isShown = false;
     bool _hasChanged = false;
     double _changeTime = 0.0;
     int _fillCount = 0;

@@ -58,6 +58,7 @@ protected:
 private:
     void Update() override;
     void FadeFrames(bool hovered, bool selected, float seconds) const;
+    void ApplyFilter();
     void CheckLongPress();
 
     Engine::Ref<ItemSelectionGroup> _selectionGroup;
@@ -68,6 +69,7 @@ private:
     bool _isHovered = false;
     bool _isSelected = false;
     bool _isSelectable = true;
+    bool _isPointerInside = false;
     bool _isPointerDown = false;
     bool _isLongPress = false;
 };

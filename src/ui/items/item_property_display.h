@@ -2,8 +2,7 @@
 
 #include <string>
 
-#include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
+#include "ui/hud/tooltip_source.h"
 
 namespace Engine {
 class Image;
@@ -14,7 +13,7 @@ class Sprite;
 namespace UI {
 
 /// A small icon on a card, which explains itself in the mouse tooltip.
-class ItemPropertyDisplay final : public Engine::Component, public Engine::PointerHandler {
+class ItemPropertyDisplay final : public TooltipSource {
     REFLECT(ItemPropertyDisplay, Engine::Component);
 
     Engine::Ref<Engine::Image> Icon;
@@ -23,18 +22,11 @@ class ItemPropertyDisplay final : public Engine::Component, public Engine::Point
     /// An empty counter is not shown.
     void Init(const Engine::Sprite* sprite, std::string title, std::string description, std::string counter = {});
 
-    void OnPointerEnter(const Engine::PointerEvent& event) override;
-    void OnPointerExit(const Engine::PointerEvent&) override { HideTooltip(); }
-
-protected:
-    void OnDisable() override { HideTooltip(); }
+    void GetTooltip(std::string& title, std::string& description) const override;
 
 private:
-    void HideTooltip();
-
     std::string _title;
     std::string _description;
-    bool _isHovered = false;
 };
 
 }  // namespace UI

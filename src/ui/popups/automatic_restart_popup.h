@@ -23,6 +23,7 @@ class AutomaticRestartPopup final : public Engine::Component {
 
 private:
     void Update() override;
+    void ShowCountdown() const;
 
     float _countdown = 0.0f;
 };

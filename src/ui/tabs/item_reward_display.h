@@ -21,8 +21,8 @@ class ItemRewardDisplay final : public ChoiceButton {
 
     void Init(ItemRewardSelectionTab& parent, std::shared_ptr<Gameplay::PickupItemData> item, bool multiSelect);
 
-    void OnSelect(bool byPointer) override;
-    void OnDeselect() override;
+protected:
+    void Update() override;
 };
 
 }  // namespace UI

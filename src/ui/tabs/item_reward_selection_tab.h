@@ -60,7 +60,6 @@ private:
     void InitItems(bool reroll);
     Gameplay::ItemList DrawOffer(bool reroll) const;
     void LinkNavigation() const;
-    void UpdateDetailsButtons() const;
     void OnReroll();
     double RerollPrice() const;
     Gameplay::ItemList PickedItems() const;

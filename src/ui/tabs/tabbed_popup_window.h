@@ -53,6 +53,8 @@ class TabbedPopupWindow final : public Engine::Component {
     Engine::Ref<Engine::SceneObject> ContentParent;
     std::vector<TabSettings> Tabs;
     Engine::Ref<ExposedButton> CloseButton;
+    /// Offered in place of the close button by a wait that needs a request to close; may be absent.
+    Engine::Ref<ExposedButton> DismissButton;
     Platforms::InputActionIds ToggleTabDownAction = Platforms::InputActionIds::ToggleTabDown;
     Platforms::InputActionIds ToggleTabDownAlternativeAction = Platforms::InputActionIds::ToggleTabAlternative;
     Engine::Ref<Engine::Image> ToggleTabDownActionImage;
@@ -83,6 +85,7 @@ private:
 
     TabSettings* _selectedTab = nullptr;
     int _selectedTabIndex = 0;
+    int _openings = 0;
     bool _isShown = false;
     Platforms::InputActionIds _toggleAction = Platforms::InputActionIds::None;
 };

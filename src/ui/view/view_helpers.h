@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/tween/tween.h"
 #include "engine/ui/rect_transform.h"
 #include "utils/translation_term.h"
 
@@ -47,6 +48,21 @@ private:
     Engine::Ref<Utils::LocalizeText> _text;
     Utils::TranslationTerm _defaultTerm;
     Utils::TranslationTerm _touchTerm;
+};
+
+/// Lets its object spring to its full size each time it is shown.
+class PopInWhenShown final : public Engine::Component {
+    REFLECT(PopInWhenShown, Engine::Component);
+
+    float StartScale = 0.88f;
+    float Duration = 0.22f; ///< Real seconds.
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override { _tween.Kill(true); }
+
+private:
+    Engine::Tween _tween;
 };
 
 /// Keeps its object turning, through pauses too.

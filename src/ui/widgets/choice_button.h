@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/hover_effects.h"
 
 namespace UI {
 
@@ -23,6 +24,7 @@ protected:
 private:
     void UpdateScale();
 
+    HoverScaler _scaler;
     bool _wasScaledUp = false;
     bool _multiSelect = false;
     std::function<bool(ChoiceButton&)> _canSelectFunction;

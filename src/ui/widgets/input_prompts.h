@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/input/controls.h"
 #include "engine/scene/component.h"
 #include "platforms/input/input_action_ids.h"
@@ -7,9 +9,14 @@
 namespace Engine {
 class Button;
 class Image;
+enum class EDirection;
 }  // namespace Engine
 
 namespace UI {
+
+/// The direction whose button went down in this frame; of several, the first of right, left, down and up.
+/// `primaryOnly` listens to the primary direction actions in place of the general ones.
+std::optional<Engine::EDirection> PressedDirection(bool primaryOnly = false);
 
 /// Shows the key or gamepad button of an action.
 class InputGlyphIcon final : public Engine::Component {

@@ -1,0 +1,46 @@
+#include "ui/widgets/scrolling_list.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/time.h"
+#include "engine/input/input.h"
+#include "engine/ui/controls/scroll_view.h"
+#include "engine/ui/event_system.h"
+#include "platforms/runtime.h"
+#include "platforms/settings/platform_settings.h"
+#include "utils/extension_methods.h"
+
+namespace UI {
+
+using Platforms::Runtime;
+
+FIELDS(ScrollingList) {
+    FIELD(Scrollbar).Required();
+}
+
+void ScrollingList::ScrollByInput(Engine::Scrollbar& scrollbar) {
+    const float axis = Engine::Input::Axis(Platforms::InputActionIds::UIVertical);
+    if (axis != 0.0f && Runtime::Settings) {
+        const float speed = Runtime::Settings->ActiveSettings.ScrollSpeed * scrollbar.Size() * 2.0f;
+        scrollbar.SetValue(scrollbar.Value() + axis * speed * Engine::Time::RealDelta());
+    }
+}
+
+void ScrollingList::Update() {
+    ScrollByInput(*Scrollbar);
+}
+
+FIELDS(SnapScrollToSelection) {
+    FIELD(ScrollView).Required();
+}
+
+void SnapScrollToSelection::Update() {
+    const Engine::SceneObject* selected = Engine::EventSystem::Selected();
+    if (Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse || !selected) {
+        return;
+    }
+    if (const auto* rect = selected->Get<Engine::RectTransform>(); rect && selected->IsBelow(ScrollView->Owner())) {
+        Utils::ExtensionMethods::FocusOnItem(*ScrollView, *rect);
+    }
+}
+
+}  // namespace UI

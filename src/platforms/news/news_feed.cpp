@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/url.h"
+#include "utils/json_member.h"
 #include "utils/version_matcher.h"
 
 namespace Platforms {
@@ -44,8 +45,8 @@ int Integer(const Json& object, const char* name) {
 }
 
 bool IsForVersion(const Json& message, const Utils::VersionMatcher& version) {
-    const Json& pattern = Member(message, "game_version");
-    return !pattern.is_string() || pattern.get<std::string>().empty() || version.Matches(pattern.get<std::string>());
+    const std::string pattern = Utils::TryGetValue<std::string>(message, "game_version").value_or("");
+    return pattern.empty() || version.Matches(pattern);
 }
 
 const Json* FindTranslation(const Json& translations, const std::string& language,

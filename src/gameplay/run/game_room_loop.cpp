@@ -39,7 +39,7 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr float kDeathSeconds = 3.0f;
 
 void PutAway(const auto&... parts) {
-    ((parts->CleanUp(), parts->Owner().SetActive(false)), ...);
+    ((parts ? (parts->CleanUp(), parts->Owner().SetActive(false)) : void()), ...);
 }
 
 bool IsDown(const FighterData& fighter) {
@@ -81,7 +81,9 @@ void Game::ClearRoom() {
     PutAway(ClawMachine, PachinkoMachine, TumblerMachine, SlotMachine, LuckyWheel, FortuneTellerUI, SecretBossDoorUI);
     for (const Engine::Ref<Engine::SceneObject>& canvas :
          {ClawMachineCanvas, DungeonCanvas, PachinkoCanvas, TumblerCanvas}) {
-        canvas->SetActive(false);
+        if (canvas) {
+            canvas->SetActive(false);
+        }
     }
     UpdatePerks();
     _floorChange = false;
@@ -126,8 +128,12 @@ Engine::Task Game::EnterRoom(RoomPhases phases) {
     ClawMachineCanvas->SetActive(phases.HasClawMachine);
     ClawMachine->Owner().SetActive(phases.HasClawMachine);
     DungeonCanvas->SetActive(true);
-    TumblerMachine->Owner().SetActive(phases.HasTumbler);
-    TumblerCanvas->SetActive(phases.HasTumbler);
+    if (TumblerMachine) {
+        TumblerMachine->Owner().SetActive(phases.HasTumbler);
+    }
+    if (TumblerCanvas) {
+        TumblerCanvas->SetActive(phases.HasTumbler);
+    }
     ClawMachineOverviewButton->Owner().SetActive(phases.HasOverviewButton);
     DungeonOverviewButton->Owner().SetActive(phases.HasCombat);
     co_await RoomEnterScreen->ShowAndHide();
@@ -181,8 +187,12 @@ Engine::Task Game::LeaveRoom() {
     co_await Dungeon->ExitRoom(_randomGenerator);
     co_await ShowRewardScreen();
     FortuneTellerUI->Owner().SetActive(false);
-    LuckyWheelCanvas->SetActive(false);
-    SlotMachineCanvas->SetActive(false);
+    if (LuckyWheelCanvas) {
+        LuckyWheelCanvas->SetActive(false);
+    }
+    if (SlotMachineCanvas) {
+        SlotMachineCanvas->SetActive(false);
+    }
     CollectEncounterAnalytics(IsGameOver);
 }
 

@@ -44,9 +44,15 @@ void PlayMusicOf(const RoomSetting& room) {
 Game::RoomPhases Game::PrepareRoom() {
     const RoomSetting& room = *GetCurrentRoom();
     PlayMusicOf(room);
-    PachinkoCanvas->SetActive(false);
-    LuckyWheelCanvas->SetActive(false);
-    SlotMachineCanvas->SetActive(false);
+    if (PachinkoCanvas) {
+        PachinkoCanvas->SetActive(false);
+    }
+    if (LuckyWheelCanvas) {
+        LuckyWheelCanvas->SetActive(false);
+    }
+    if (SlotMachineCanvas) {
+        SlotMachineCanvas->SetActive(false);
+    }
     CurrencyDisplay->Owner().SetActive(true);
     UpdateFloorLabel();
     UpdatePerks();

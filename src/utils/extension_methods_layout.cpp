@@ -16,7 +16,8 @@ float AnchoredX(const Engine::SceneObject* child) {
 }  // namespace
 
 Engine::Vec2Int ExtensionMethods::GetColumnAndRowCount(const Engine::GridLayout& grid) {
-    const std::vector<Engine::SceneObject*>& children = grid.Owner().Children();
+    std::vector<Engine::SceneObject*> children = grid.Owner().Children();
+    std::erase_if(children, [](const Engine::SceneObject* child) { return child->IsDestroyed(); });
     const int count = static_cast<int>(children.size());
     if (count == 0) {
         return {0, 0};

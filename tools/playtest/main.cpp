@@ -16,7 +16,7 @@ playtest run     A bot plays whole runs, through input and visible buttons only.
 playtest tour    One picture of every screen; fails on overflowing text, a missing text or a missing picture.
                    --out DIR  --phone  --size WxH  --language CODE  --only CHAPTER
 playtest claws   Grabs with each kind of claw in the real box, as player and as enemy.
-                   --seeds A-B  --only CLAW
+                   --seeds A-B  --only CLAW|first_fight|flooded|crowded
 playtest monkey  Random input, pauses and resumed saves; then the bot must still be able to finish the room.
                    --seeds A-B  --minutes N  --phone
 playtest bench   Times a fight's frame with 60 and with 300 items, beside a bare physics step.

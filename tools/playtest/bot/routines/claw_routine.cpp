@@ -1,15 +1,15 @@
 #include <algorithm>
 
-#include "engine/core/time.h"
 #include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claw_machine/pickup_item.h"
-#include "gameplay/machines/claws/claw.h"
+#include "gameplay/machines/claws/magnet_claw.h"
 #include "gameplay/machines/claws/claw_data.h"
-#include "gameplay/machines/claws/claw_setting.h"
+#include "gameplay/machines/claws/propeller_claw.h"
 #include "gameplay/run/game.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/judgement.h"
@@ -25,18 +25,27 @@ constexpr float kClawReach = 0.9f;
 constexpr float kAimStep = 0.2f;
 /// A player's aim is this far off at worst.
 constexpr float kAimError = 0.15f;
-constexpr double kLongestSteering = 10.0;
+constexpr double kLongestSteering = 4.0;
+/// Degrees to the right of straight up.
+constexpr float kSteepestBlow = 35.0f;
+constexpr float kFlattestBlow = 60.0f;
+/// From the saucer to the middle of the jet that blows toward the chute.
+constexpr float kJetReach = 1.6f;
+
+bool CanSteer() {
+    const Gameplay::Game* game = RunningGame();
+    return game && game->ClawMachine->CurrentClaw && !game->IsPopupShown(true);
+}
 
 bool IsClawReady() {
-    const Gameplay::Game* game = RunningGame();
-    return game && game->ClawMachine->ClawMovementAllowed() && game->ClawMachine->CurrentClaw && !game->IsPopupShown(true);
+    return CanSteer() && RunningGame()->ClawMachine->ClawMovementAllowed();
 }
 
 float WorthAround(const ClawMachine& machine, float x) {
-    const bool wantsMetal = machine.CurrentClaw->Data->Type == EClawType::Magnet;
+    const auto magnet = machine.CurrentClaw.As<Gameplay::MagnetClaw>();
     float worth = 0.0f;
     for (const Engine::Ref<Gameplay::PickupItem>& item : machine.CurrentItems) {
-        if (item && (!wantsMetal || item->Data->Setting->HasTag(Gameplay::EItemTag::Metal))) {
+        if (item && (!magnet || magnet->MagnetLayer.Contains(item->Owner().Layer()))) {
             const float offset = (item->Position().x - x) / kClawReach;
             worth += WorthGrabbing(*item->Data) * std::max(0.0f, 1.0f - offset * offset);
         }
@@ -56,7 +65,7 @@ float ChooseSpot(Bot& bot, const ClawMachine& machine) {
 
 void SteerUntil(Bot& bot, int direction, const std::function<bool()>& done) {
     bot.Hand().Steer(direction);
-    bot.Game().RunUntil([&done] { return !IsClawReady() || done(); }, kLongestSteering);
+    bot.Game().RunUntil([&done] { return !CanSteer() || done(); }, kLongestSteering);
     bot.Hand().Steer(0);
     bot.Game().RunFrames(2);
 }
@@ -69,13 +78,24 @@ void MoveOver(Bot& bot, const ClawMachine& machine, float x) {
     SteerUntil(bot, static_cast<int>(direction), [&] { return offset() * direction <= 0.0f; });
 }
 
-/// For the claws that hang in one place and turn.
-void TurnToward(Bot& bot, const ClawMachine& machine, float x, float degreesPerSecond) {
-    const Engine::Vec2 target(x, machine.ClawMachineBox->LowLimit->Position().y - 1.0f);
+/// For the claws that hang in one place and turn: so many degrees to the right of straight.
+void TurnTo(Bot& bot, const Engine::Ref<Gameplay::AimedClaw>& claw, float degrees) {
+    const auto offset = [&claw, degrees] { return degrees + claw->TargetRotation(); };
+    const float direction = offset() > 0.0f ? 1.0f : -1.0f;
+    SteerUntil(bot, static_cast<int>(direction), [&] { return !claw || offset() * direction <= 0.0f; });
+}
+
+float DegreesToward(const ClawMachine& machine, float x) {
+    const Engine::Vec2 target(x, machine.ClawMachineBox->MachineBounds->Bounds().Min.y);
     const Engine::Vec2 way = target - machine.CurrentClaw->Slider->Position();
-    const float degrees = Engine::AngleOf({-way.y, way.x});
-    const double end = Engine::Time::Now() + std::abs(degrees) / degreesPerSecond;
-    SteerUntil(bot, degrees > 0.0f ? -1 : 1, [end] { return Engine::Time::Now() >= end; });
+    return Engine::AngleOf({-way.y, way.x});
+}
+
+/// Swings the stream over the pile, always toward the chute, for as long as it blows.
+void Blow(Bot& bot, const Engine::Ref<Gameplay::PropellerClaw>& propeller) {
+    for (int swing = 0; CanSteer() && propeller && propeller->State == Gameplay::EPropellerClawState::Blowing; ++swing) {
+        TurnTo(bot, propeller, swing % 2 == 0 ? kFlattestBlow : kSteepestBlow);
+    }
 }
 
 void Grab(Bot& bot) {
@@ -84,17 +104,19 @@ void Grab(Bot& bot) {
         return;
     }
     const ClawMachine& machine = *RunningGame()->ClawMachine;
-    const Gameplay::ClawSetting& claw = *machine.CurrentClaw->Data->Setting;
-    const float spot = ChooseSpot(bot, machine);
-    if (claw.Type == EClawType::Slingshot) {
-        TurnToward(bot, machine, spot, claw.SlingShotClawSettings.RotationSpeed);
-    } else if (claw.Type == EClawType::Propeller) {
-        TurnToward(bot, machine, spot, claw.PropellerClawSettings.RotationSpeed);
+    const auto propeller = machine.CurrentClaw.As<Gameplay::PropellerClaw>();
+    if (propeller) {
+        TurnTo(bot, propeller, kSteepestBlow);
+    } else if (const auto slingshot = machine.CurrentClaw.As<Gameplay::AimedClaw>()) {
+        TurnTo(bot, slingshot, DegreesToward(machine, ChooseSpot(bot, machine)));
+    } else if (machine.CurrentClaw->Data->Type == EClawType::AntiGravity) {
+        MoveOver(bot, machine, ChooseSpot(bot, machine) - kJetReach);
     } else {
-        MoveOver(bot, machine, spot);
+        MoveOver(bot, machine, ChooseSpot(bot, machine));
     }
     if (IsClawReady()) {
         bot.Hand().Drop();
+        Blow(bot, propeller);
     }
 }
 

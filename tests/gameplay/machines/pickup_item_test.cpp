@@ -1,0 +1,143 @@
+#include "engine/core/time.h"
+#include "engine/physics/joints.h"
+#include "engine/physics/physics.h"
+#include "gameplay/machines/liquid/water_level.h"
+#include "support/machine_test.h"
+
+namespace {
+
+using namespace Gameplay;
+using Playtest::Named;
+
+class ItemsInTheBox : public MachineTest {
+protected:
+    static constexpr Engine::Vec2 kMidAir{1.0f, -3.5f};
+
+    ItemsInTheBox() { Spar(); }
+
+    static const ItemEffectSetting* Effect(std::string_view name) { return &Named<ItemEffectSetting>(name); }
+    static const PickupItemSetting& Sword() { return Named<PickupItemSetting>("tin_sword"); }
+    static WaterLevel& Water() { return *TheBox().WaterLevel; }
+
+    PickupItem& HangWith(const std::string& proximityEffect, const std::string& more = {}) {
+        return Hang(Kind("ProximityEffects: [{" + proximityEffect + "}], " + more), kMidAir);
+    }
+};
+
+TEST_F(ItemsInTheBox, EffectsNeedSomethingToActOnAndStackOncePerSource) {
+    PickupItem& sword = Hang(Sword(), kMidAir);
+    const int first = 0;
+    const int second = 0;
+    sword.ApplyItemEffect(&first, Effect("reinforced"), false);
+    EXPECT_TRUE(sword.Data->ActiveEffects.empty());
+    sword.ApplyItemEffect(&first, Effect("sharpened"), false);
+    sword.ApplyItemEffect(&first, Effect("sharpened"), false);
+    sword.ApplyItemEffect(&second, Effect("sharpened"), true);
+    EXPECT_EQ(sword.Data->ActiveEffects.at(0)->Count, 1);
+    sword.ApplyItemEffect(&second, Effect("sharpened"), false);
+    EXPECT_EQ(sword.Data->ActiveEffects.at(0)->Count, 2);
+}
+
+TEST_F(ItemsInTheBox, ASecondStackOfASizeEffectShrinksTheItemFurther) {
+    ItemEffectSetting stacking = *Effect("shrunk");
+    stacking.Stackable = true;
+    TheRun().ItemScale = 2.0f;
+    PickupItem& item = Hang(Kind(), kMidAir);
+    item.ApplyItemEffect(&item, &stacking, false);
+    item.ApplyItemEffect(this, &stacking, false);
+    Box.RunSeconds(0.1);
+    EXPECT_NEAR(item.Owner().LocalScale().x, 0.845f, 1e-4f);
+    item.Data->ResetItemEffects();
+}
+
+TEST_F(ItemsInTheBox, AnExplosionThrowsTheNeighboursAndLeavesNothingToRespawn) {
+    PickupItem& bomb = Hang(Kind(), kMidAir);
+    const PickupItem& neighbour = Hang(Kind(), kMidAir + Engine::Vec2{0.6f, 0.0f});
+    Play(bomb.Explode(2.0f, 1.0f));
+    EXPECT_GT(neighbour.RigidBody->Velocity().x, 0.5f);
+    Play(Machine().AddRandomItemsFromDeck(5));
+    EXPECT_EQ(Machine().CurrentItems.size(), 1U);
+}
+
+TEST_F(ItemsInTheBox, AnEaterGrowsByEachNeighbourItEats) {
+    const PickupItem& eater =
+        HangWith("ConsumeItems: {Radius: 1, Target: AllItems, ChangeBaseValues: true, BaseValue: Fat, ChangeAmount: 2}",
+                 "StartValues: {Fat: 1}");
+    for (const float degrees : {0.0f, 120.0f, 240.0f}) {
+        Hang(Kind(), kMidAir + Engine::Rotated({0.8f, 0.0f}, degrees));
+    }
+    Hang(Kind(), kMidAir - Engine::Vec2{2.0f, 0.0f});
+    Box.RunSeconds(0.1);
+    EXPECT_EQ(eater.Data->BaseValues.at(0).Value, 7.0);
+    EXPECT_EQ(Machine().CurrentItems.size(), 2U);
+}
+
+TEST_F(ItemsInTheBox, GlueSkipsItsOwnItemAndLetsGoNearTheExit) {
+    PickupItem& glue = HangWith("ApplyToSelf: true, GlueItems: {Radius: 0.6}");
+    PickupItem& held = Put(Kind(), kMidAir - Engine::Vec2{0.0f, 0.51f});
+    held.RigidBody->SetGravityScale(0.0f);
+    Box.RunSeconds(0.3);
+    EXPECT_EQ(glue.Owner().GetAll<Engine::FixedJoint>().size(), 1U);
+    glue.RigidBody->SetPosition({4.6f, -3.5f});
+    held.RigidBody->SetPosition({4.6f, -4.01f});
+    Box.RunSeconds(0.3);
+    EXPECT_TRUE(glue.Owner().GetAll<Engine::FixedJoint>().empty());
+}
+
+TEST_F(ItemsInTheBox, AMagnetAndMetalDrawTogetherWhileWoodStays) {
+    const PickupItem& magnet = HangWith("Magnetic: {Radius: 1.5, Layer: Metal, Strength: 1}");
+    const PickupItem& metal = Hang(Kind(), kMidAir + Engine::Vec2{1.1f, 0.0f});
+    const PickupItem& fluff = Hang(Named<PickupItemSetting>("fluff"), kMidAir - Engine::Vec2{1.1f, 0.0f});
+    Box.RunSeconds(0.1);
+    EXPECT_GT(magnet.RigidBody->Velocity().x, 0.0f);
+    EXPECT_LT(metal.RigidBody->Velocity().x, 0.0f);
+    EXPECT_EQ(fluff.RigidBody->Velocity().x, 0.0f);
+}
+
+TEST_F(ItemsInTheBox, AnAirStreamBlowsOnlyWhileItsConditionHolds) {
+    PickupItem& fan = HangWith(
+        "Conditions: [{IsSubmerged: {AnyLiquid: true}}], "
+        "AirStream: {Width: 9, Height: 9, OffsetX: 0, OffsetY: 0, Angle: 0, Strength: 1, PushAllItems: true}");
+    fan.RigidBody->SetType(Engine::EBodyType::Kinematic);
+    const PickupItem& leaf = Hang(Kind(), {1.0f, -1.5f});
+    const auto isBlown = [&] {
+        Box.RunSeconds(0.1);
+        leaf.RigidBody->SetVelocity(Engine::Vec2{0.0f});
+        Box.RunSeconds(0.1);
+        return glm::length(leaf.RigidBody->Velocity()) > 0.0f;
+    };
+    EXPECT_FALSE(isBlown());
+    Playtest::Flood(Box, "water");
+    EXPECT_TRUE(isBlown());
+    Water().UpdateWaterLevel(0.0f);
+    EXPECT_FALSE(isBlown());
+}
+
+TEST_F(ItemsInTheBox, LiquidsLiftLightItemsAndChangeTheirTargetsOnce) {
+    const PickupItem& fluff = Put(Named<PickupItemSetting>("fluff"), {0.0f, -5.0f});
+    const PickupItem& sword = Put(Sword(), {2.0f, -4.5f});
+    Playtest::Flood(Box, "water");
+    EXPECT_GT(fluff.Position().y, -3.6f);
+    EXPECT_LT(sword.Position().y, -4.8f);
+    Playtest::Flood(Box, "fizz");
+    EXPECT_EQ(sword.Data->ActiveEffects.size(), 1U);
+    Playtest::Flood(Box, "bilge");
+    const std::shared_ptr<PickupItemData> sludge = fluff.Data;
+    Box.RunSeconds(0.1);
+    EXPECT_EQ(sludge->Setting->AssetName(), "sludge");
+    EXPECT_EQ(fluff.Data, sludge);
+}
+
+TEST_F(ItemsInTheBox, WaterStopsJustShortOfItsTargetEvenInAPausedGame) {
+    Engine::Time::SetScale(0.0f);
+    Engine::Time::BeginFrame(Playtest::Sandbox::kFrame);
+    Engine::RunSynchronously(Water().ChangeWaterLevel(nullptr, 2.0f, Engine::Random::Shared()));
+    EXPECT_GT(Water().GetWaterLevel(), 0.97f);
+    EXPECT_LT(Water().GetWaterLevel(), 1.0f);
+
+    TheRun().MinimumWaterLevel = 0.8f;
+    Play(Water().DrainWater(0.35f));
+    EXPECT_NEAR(Water().GetWaterLevel(), 0.8f, 0.01f);
+}
+
+}  // namespace

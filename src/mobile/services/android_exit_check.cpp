@@ -1,0 +1,43 @@
+#include "mobile/services/android_exit_check.h"
+
+#include <algorithm>
+
+#include "engine/app/application.h"
+#include "engine/assets/fields.h"
+#include "engine/input/input.h"
+#include "ui/menus/character_selection_screen.h"
+#include "ui/menus/difficulty_selection_screen.h"
+#include "ui/menus/select_save_slot_screen.h"
+#include "ui/menus/start_menu.h"
+
+namespace Mobile {
+
+FIELDS(AndroidExitCheck) {
+    FIELD(_startMenu);
+    FIELD(_startGameScreen);
+    FIELD(_popups);
+}
+
+void AndroidExitCheck::LateUpdate() {
+    // A screen that this very press has closed still counts.
+    const bool wasOpen = std::exchange(_wasAnyScreenOpen, IsAnyScreenOpen());
+    if (Engine::Input::KeyDown(Engine::EKey::Escape) && !wasOpen && !_wasAnyScreenOpen) {
+        Engine::Application::Quit();
+    }
+}
+
+bool AndroidExitCheck::IsAnyScreenOpen() const {
+    const UI::DifficultySelectionScreen& difficulty = *_startGameScreen->DifficultySelectionScreen;
+    const std::initializer_list<const Engine::Component*> screens{_startGameScreen,
+                                                                  &difficulty,
+                                                                  difficulty.DebtLevelChooser,
+                                                                  difficulty.LuckyPawSelectionScreen,
+                                                                  _startMenu->SaveSlotScreen,
+                                                                  _startMenu->CreditsScreen,
+                                                                  _startMenu->OptionsMenu,
+                                                                  _startMenu->CompendiumScreen};
+    return std::ranges::any_of(screens, &Engine::Component::IsActiveAndEnabled) ||
+           std::ranges::any_of(_popups, [](const auto& popup) { return popup->IsActiveInHierarchy(); });
+}
+
+}  // namespace Mobile

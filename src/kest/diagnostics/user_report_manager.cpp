@@ -1,27 +1,13 @@
 #include "kest/diagnostics/user_report_manager.h"
 
-#include <algorithm>
-
 #include "engine/assets/fields.h"
 #include "engine/core/log.h"
+#include "kest/extensions/string_extensions.h"
 
 namespace Kest {
 namespace {
 
 constexpr int kShortestCutSummary = 20;
-
-/// Cut at the first space that leaves it long enough.
-std::string Summarise(const std::string& message) {
-    int characters = 0;
-    for (size_t i = 0; i < message.size(); ++i) {
-        if (message[i] == ' ' && characters >= kShortestCutSummary) {
-            return message.substr(0, i);
-        }
-        const bool continuesCharacter = (message[i] & 0xC0) == 0x80;
-        characters += continuesCharacter ? 0 : 1;
-    }
-    return message;
-}
 
 void AddDimension(UserReport& report, const std::string& name, std::string value) {
     for (const auto& [metadataName, metadataValue] : report.DeviceMetadata) {
@@ -62,7 +48,7 @@ void UserReportManager::CreateAndSendUserReport(const std::string& userId, const
     AddDimension(report, "Platform", "Unknown");
     AddDimension(report, "Version", "0.0");
     report.Fields = {{"UserId", userId}, {"Email", email}, {"Message", message}};
-    report.Summary = Summarise(message);
+    report.Summary = StringExtensions::TruncateAtWord(message, kShortestCutSummary);
     report.Attachments = std::move(attachments);
     Instance->StartTask(Instance->Send(std::move(report), std::move(onDone)));
 }

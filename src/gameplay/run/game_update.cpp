@@ -19,6 +19,7 @@
 #include "ui/hud/item_overlay_display.h"
 #include "ui/hud/map_ui.h"
 #include "ui/menus/game_over_screen.h"
+#include "ui/menus/intro_video_player.h"
 #include "ui/menus/pause_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
 #include "ui/popups/item_detail_popup.h"
@@ -103,7 +104,8 @@ void Game::HandlePauseInput() {
     if (IsAnyOverlayShown()) {
         _lastOverlayTime = now;
     }
-    if (PauseScreen->IsShown()) {
+    // The keys that skip a video must not pause the game behind it.
+    if (PauseScreen->IsShown() || VideoPlayer->Owner().IsActiveInHierarchy()) {
         _lastPauseScreenTime = now;
         return;
     }

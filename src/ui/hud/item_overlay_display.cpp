@@ -14,7 +14,7 @@
 #include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/items/item_selection_group.h"
-#include "ui/popups/item_detail_popup.h"
+#include "ui/popups/shared_popups.h"
 
 namespace UI {
 namespace {
@@ -105,7 +105,7 @@ void ItemOverlayDisplay::Update() {
     if (!_initialized || !_isShown) {
         return;
     }
-    const bool isCovered = Runtime::Instance->ItemDetails->IsShown();
+    const bool isCovered = AreItemDetailsShown();
     ItemDisplay->ShowDetailsButtonActive = _currentItem && !isCovered;
     if (isCovered) {
         return;

@@ -40,6 +40,7 @@ void FortuneTellerUI::Init() {
     ChoiceUI->Owner().SetActive(false);
     ItemDisplay->Owner().SetActive(false);
     TakeButton->Interactable = false;
+    FortuneCardList->IsSelected = false;
     Open();
     if (!Gameplay::Game::Instance->Data->MadeFortuneTokenDecision) {
         ChoiceUI->Owner().SetActive(true);
@@ -79,7 +80,7 @@ void FortuneTellerUI::Update() {
     if (!_isInitialized || ChoiceUI->Owner().IsActiveInHierarchy()) {
         return;
     }
-    FortuneCardList->IsSelected |= Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
+    FortuneCardList->IsSelected = HasFocus() && Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
     FollowSelection();
     // Taking another card during the farewell swaps the reward; taking none must not throw it away.
     TakeButton->Interactable = SelectedItem != nullptr;

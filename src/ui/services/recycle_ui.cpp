@@ -100,7 +100,8 @@ void RecycleUI::UpdateFocus() const {
     if (Engine::Input::ActionUp(SelectRecyclerAction)) {
         Focus(*Recycler, *Inventory);
     }
-    Inventory->IsSelected |= !Recycler->IsSelected;
+    Recycler->IsSelected &= HasFocus();
+    Inventory->IsSelected = HasFocus() && !Recycler->IsSelected;
 }
 
 void RecycleUI::DeckItemClicked(const UI::ItemDisplay* display) {

@@ -12,6 +12,7 @@
 #include "platforms/achievements/achievements_config.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
 namespace {
@@ -40,6 +41,10 @@ Engine::Task ServiceScreen::ShowAndWait() {
 void ServiceScreen::Open() {
     Owner().SetActive(true);
     _finished = false;
+}
+
+bool ServiceScreen::HasFocus() const {
+    return NavigationLayer::IsCurrentLayer(Owner());
 }
 
 int ServiceScreen::CountCoupons(Gameplay::ESpecialPerkEffect coupon) {

@@ -19,6 +19,8 @@ protected:
     void Open();
     /// Called when the wait ends.
     virtual void Close() { Owner().SetActive(false); }
+    /// False under a popup, whose arrow keys must not also walk the items here.
+    bool HasFocus() const;
 
     static int CountCoupons(Gameplay::ESpecialPerkEffect coupon);
     /// A deck that is upgraded throughout wins one host over as a fighter, and one transmuted throughout another.

@@ -41,6 +41,7 @@ void WorkbenchScreen::Open(ItemFilter filter) {
 
 void WorkbenchScreen::Update() {
     Inventory->IsSelected |= Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
+    Inventory->IsSelected &= HasFocus();
     FollowSelection();
     if (FinishButton->Clicked()) {
         FinishButtonClicked();

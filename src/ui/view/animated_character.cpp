@@ -20,6 +20,15 @@ using Gameplay::EAnimation;
 
 constexpr float kFadeInSeconds = 0.1f;
 
+float ShowOnImage(Engine::Image& image, const CharacterAnimation& animation, const Engine::Sprite* defaultSprite,
+                  float time) {
+    const Engine::Sprite* sprite = animation.EnemySprite ? animation.EnemySprite : defaultSprite;
+    image.SetSprite(sprite);
+    image.Transform().SetPivot(sprite->Pivot());
+    image.SetNativeSize();
+    return animation.AnimationSetting->Pose(time, image.Material);
+}
+
 }  // namespace
 
 FIELDS(AnimatedCharacter) {}
@@ -31,7 +40,8 @@ void AnimatedCharacter::OnCreate() {
 void AnimatedCharacter::Init(const Gameplay::FighterSetting* /*fighter*/, const Gameplay::SkinSetting* skin,
                              const CharacterAnimation& anim) {
     Portray(skin->IdleAnimation, skin->DefaultSprite, false);
-    Engine::Tweens::Field(*Renderer, Renderer->Color.A, 1.0f, kFadeInSeconds).UseRealTime();
+    float& alpha = _image ? _image->Color.A : Renderer->Color.A;
+    Engine::Tweens::Field(Owner(), alpha, 1.0f, kFadeInSeconds).UseRealTime();
     StartAnimation(anim.IsSet() ? anim : skin->AttackAnimation);
 }
 
@@ -44,9 +54,14 @@ void AnimatedCharacter::Init(const Gameplay::NPCSetting* npc) {
 }
 
 void AnimatedCharacter::Portray(const CharacterAnimation& idle, const Engine::Sprite* sprite, bool shiny) {
-    Renderer = &Owner().GetOrAdd<Engine::SpriteRenderer>();
-    Renderer->Material = Platforms::Runtime::Configuration->EnemyMaterial;
+    _image = Owner().Get<Engine::Image>();
+    Renderer = _image ? nullptr : &Owner().GetOrAdd<Engine::SpriteRenderer>();
+    (_image ? _image->Material : Renderer->Material) = Platforms::Runtime::Configuration->EnemyMaterial;
     StartIdle(idle, sprite, shiny);
+}
+
+float AnimatedCharacter::Show(const CharacterAnimation& animation, float time) {
+    return _image ? ShowOnImage(*_image, animation, DefaultSprite(), time) : CharacterAnimator::Show(animation, time);
 }
 
 float AnimatedCharacter::FrameTime() const {
@@ -80,11 +95,7 @@ float AnimatedUICharacter::FrameTime() const {
 }
 
 float AnimatedUICharacter::Show(const CharacterAnimation& animation, float time) {
-    const Engine::Sprite* sprite = animation.EnemySprite ? animation.EnemySprite : DefaultSprite();
-    Renderer->SetSprite(sprite);
-    Renderer->Transform().SetPivot(sprite->Pivot());
-    Renderer->SetNativeSize();
-    return animation.AnimationSetting->Pose(time, Renderer->Material);
+    return ShowOnImage(*Renderer, animation, DefaultSprite(), time);
 }
 
 }  // namespace UI

@@ -17,7 +17,7 @@ class SkinSetting;
 
 namespace UI {
 
-/// A living portrait on the sprite renderer of its object. It moves on while the game is paused.
+/// A living portrait on the image or else the sprite renderer of its object. It moves on while the game is paused.
 class AnimatedCharacter final : public Gameplay::CharacterAnimator {
     REFLECT(AnimatedCharacter, Gameplay::CharacterAnimator);
 
@@ -33,8 +33,11 @@ public:
 private:
     void OnCreate() override;
     float FrameTime() const override;
+    float Show(const Gameplay::CharacterAnimation& animation, float time) override;
 
     void Portray(const Gameplay::CharacterAnimation& idle, const Engine::Sprite* sprite, bool shiny);
+
+    Engine::Ref<Engine::Image> _image;
 };
 
 /// An enemy on the image of its object, going through all its moves, also while the game is paused.

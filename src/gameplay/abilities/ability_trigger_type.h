@@ -2,7 +2,7 @@
 
 namespace Gameplay {
 
-/// The events of a fight. `Combatant::ExecuteStatusEffects` delivers one, and docs/content.md says who hears which.
+/// The events of a fight. `Combatant::ExecuteStatusEffects` delivers one, and docs/combat.md says who hears which.
 enum class AbilityTriggerType {
     OnTurnStart = 0,
     OnTurnEnd = 1,

@@ -12,7 +12,7 @@
 class SceneTest : public ::testing::Test {
 protected:
     SceneTest() { Playtest::StartRun(Box); }
-    ~SceneTest() override { EXPECT_THAT(Box.Errors(), ::testing::IsEmpty()); }
+    ~SceneTest() override { EXPECT_THAT(Box.Errors(), ExpectedErrors); }
 
     static Gameplay::Game& TheGame() { return *Gameplay::Game::Instance; }
     static Gameplay::GameData& TheRun() { return *TheGame().Data; }
@@ -25,4 +25,5 @@ protected:
     }
 
     Playtest::Sandbox Box;
+    ::testing::Matcher<const std::vector<std::string>&> ExpectedErrors = ::testing::IsEmpty();
 };

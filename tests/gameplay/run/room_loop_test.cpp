@@ -98,6 +98,7 @@ TEST_F(RoomLoop, AnUnreadableSaveIsKeptAsideAndAFreshRunStarts) {
     TheGame().SaveGame();
     const std::filesystem::path saves = Engine::Application::DataFolder() / "Saves";
     std::filesystem::resize_file(saves / "Slot_1.save", 100);
+    ExpectedErrors = ::testing::ElementsAre(::testing::StartsWith("Could not load the run in slot 1"));
     Reopen();
     EXPECT_TRUE(IsOnMap());
     EXPECT_FALSE(HasSave());

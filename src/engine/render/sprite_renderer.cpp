@@ -44,6 +44,11 @@ Affine SpriteRenderer::Flip() const {
     return {.AxisX = {FlipX ? -1.0f : 1.0f, 0.0f}, .AxisY = {0.0f, FlipY ? -1.0f : 1.0f}};
 }
 
+void SpriteRenderer::ShowFitted(const Engine::Sprite* sprite, float size) {
+    Sprite = sprite;
+    Size = sprite ? sprite->Size() * (size / std::max(sprite->Size().x, sprite->Size().y)) : Vec2(0.0f);
+}
+
 Rect SpriteRenderer::LocalBounds() const {
     return TransformedBounds(Flip(), Area());
 }

@@ -22,6 +22,9 @@ class SpriteRenderer final : public Drawable {
     bool FlipY = false;
     EMaskInteraction MaskInteraction = EMaskInteraction::None;
 
+    /// Shows a picture in its proportions, with its longer side `size` long.
+    void ShowFitted(const Engine::Sprite* sprite, float size);
+
     /// Round the picture as its material would leave it unbent; empty without a picture.
     Rect LocalBounds() const;
     /// The same in the world, along its axes.

@@ -1,6 +1,7 @@
 #include "gameplay/machines/claw_machine/physical_reward_item.h"
 
 #include "engine/assets/fields.h"
+#include "engine/core/random.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/ui/canvas.h"
@@ -12,6 +13,7 @@
 #include "gameplay/machines/pachinko/pachinko_machine.h"
 #include "gameplay/run/game.h"
 #include "gameplay/run/tool_tip.h"
+#include "platforms/runtime.h"
 #include "ui/hud/item_overlay_display.h"
 
 namespace Gameplay {
@@ -20,6 +22,16 @@ FIELDS(PhysicalRewardItem) {
     FIELD(Sprite).Required();
     FIELD(MainCollider).Required();
     FIELD(Canvas).Required();
+}
+
+Engine::Ref<PhysicalRewardItem> PhysicalRewardItem::Spawn(const Engine::Ref<PhysicalRewardItem>& original,
+                                                          Engine::Component& box, Engine::Vec2 position,
+                                                          std::shared_ptr<PickupItemData> data) {
+    constexpr float kScatter = 0.1f;
+    const Engine::Vec2 place = position + Engine::Random::Shared().InsideUnitCircle() * kScatter;
+    const Engine::Ref<PhysicalRewardItem> item = Engine::Instantiate(original, place, 0.0f, &box.Owner());
+    item->Init(Platforms::Runtime::Instance->MouseToolTip, &box, std::move(data));
+    return item;
 }
 
 void PhysicalRewardItem::Init(Engine::Ref<ToolTip> tooltip, Engine::Ref<Engine::Component> parent,

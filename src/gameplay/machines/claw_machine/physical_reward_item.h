@@ -19,7 +19,7 @@ class ToolTip;
 class UpdateItemEffectColor;
 
 /// A prize that tumbles out of a machine, and explains itself under the pointer.
-class PhysicalRewardItem final : public Engine::Component, public Engine::PointerHandler {
+class PhysicalRewardItem : public Engine::Component, public Engine::PointerHandler {
     REFLECT(PhysicalRewardItem, Engine::Component);
 
     Engine::Ref<Engine::Image> Sprite;
@@ -28,6 +28,9 @@ class PhysicalRewardItem final : public Engine::Component, public Engine::Pointe
     Engine::Ref<Engine::Body> PhysicsBody;
     std::shared_ptr<PickupItemData> Data;
 
+    /// A copy of `original` below `box`, a little off `position` so that a stream of prizes does not stack up.
+    static Engine::Ref<PhysicalRewardItem> Spawn(const Engine::Ref<PhysicalRewardItem>& original, Engine::Component& box,
+                                                 Engine::Vec2 position, std::shared_ptr<PickupItemData> data);
     /// The item goes when `parent` does.
     void Init(Engine::Ref<ToolTip> tooltip, Engine::Ref<Engine::Component> parent,
               std::shared_ptr<PickupItemData> data);

@@ -1,30 +1,40 @@
 #pragma once
 
-#include "engine/scene/component.h"
-#include "gameplay/items/item_types.h"
-#include "gameplay/settings/persistent_asset.h"
+#include "gameplay/machines/arcade_machine.h"
+#include "gameplay/machines/lucky_wheel/lucky_wheel_box.h"
+
+namespace UI {
+class BuyButton;
+}
 
 namespace Gameplay {
 
-class LuckyWheelBoxSetting final : public PersistentAsset {
-    REFLECT(LuckyWheelBoxSetting, PersistentAsset);
-};
+/// A wheel with a prize on each slice, and one spin to win one.
+class LuckyWheel final : public ArcadeMachine {
+    REFLECT(LuckyWheel, ArcadeMachine);
 
-/// A wheel with a prize on each slice.
-class LuckyWheel final : public Engine::Component {
-    REFLECT(LuckyWheel, Engine::Component);
+    enum class ELuckyWheelState { WaitingForCoin = 0, Spinning = 1, End = 2 };
 
-public:
+    Engine::Ref<UI::BuyButton> StartButton;
+    Engine::Ref<Gameplay::LuckyWheelBox> LuckyWheelBox;
+
     void Init(const LuckyWheelBoxSetting* box);
-    /// Ends when the player leaves.
+    /// Ends after the spin, or when the player leaves, which forfeits one that is under way.
     Engine::Task LuckyWheelLoop();
-    ItemList GetRewardItems() const;
-    ItemList GetAllItemsOnTheWheel() const;
+    ItemList GetRewardItems() const { return _rewards; }
+    ItemList GetAllItemsOnTheWheel() const { return LuckyWheelBox->GetAllRewards(); }
     void CleanUp();
-    bool IsActive() const { return _isInitialized; }
+    /// The spin, already paid for.
+    void StartGame();
+    ELuckyWheelState State() const { return _state; }
 
 private:
-    bool _isInitialized = false;
+    void Update() override;
+    Engine::Task SpinFrameTask();
+
+    ELuckyWheelState _state = ELuckyWheelState::WaitingForCoin;
+    Engine::Random _random{0};
+    ItemList _rewards;
 };
 
 }  // namespace Gameplay

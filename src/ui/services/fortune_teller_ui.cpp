@@ -73,6 +73,8 @@ void FortuneTellerUI::CleanUp() {
 }
 
 void FortuneTellerUI::Close() {
+    // The cards stay in view while the room ends, but whoever has declined or left may not take one any more.
+    _isInitialized = false;
     ChoiceUI->Owner().SetActive(false);
 }
 

@@ -8,6 +8,12 @@
 
 namespace Playtest {
 
+void Tour::ShootSettled(std::string_view name) {
+    constexpr double kSettleSeconds = 0.5;
+    RunSeconds(kSettleSeconds);
+    Shoot(name);
+}
+
 void Tour::Shoot(std::string_view name) {
     const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
     Engine::Renderer::SaveScreenshot(file);

@@ -16,6 +16,8 @@ public:
 
     /// Saves the screen as it is now, as "<name>.png", and notes every label on it that overflows.
     void Shoot(std::string_view name);
+    /// The same, once popups and fades have come to rest.
+    void ShootSettled(std::string_view name);
 
     bool HasPassed() const { return _faults == 0 && Errors().empty(); }
 

@@ -4,6 +4,8 @@
 #include "engine/input/input_feed.h"
 #include "engine/ui/event_system.h"
 #include "playtest/bot/hands/hands.h"
+#include "ui/items/item_deck_display.h"
+#include "ui/items/item_selection_group.h"
 #include "ui/widgets/exposed_button.h"
 
 namespace Playtest {
@@ -14,6 +16,8 @@ using Engine::EGamepadElement;
 using Engine::InputFeed;
 using Engine::Selectable;
 using Platforms::InputActionIds;
+
+constexpr int kLongestWalk = 100;
 
 std::optional<Engine::Binding> BindingOf(InputActionIds action) {
     return Engine::Input::FirstBinding(action, Engine::EControllerType::Gamepad);
@@ -46,6 +50,22 @@ std::optional<EDirection> FirstMove(const Selectable& from, const Selectable& to
     return std::nullopt;
 }
 
+/// Pages lie side by side. Down comes last, since the last row may be short.
+InputActionIds MoveInGrid(const UI::ItemDeckDisplay& grid, int from, int to) {
+    const auto place = [&grid](int cell) {
+        return Engine::Vec2Int(cell / grid.ItemsPerPage * grid.ItemsPerRow + cell % grid.ItemsPerRow,
+                               cell % grid.ItemsPerPage / grid.ItemsPerRow);
+    };
+    const Engine::Vec2Int way = place(to) - place(from);
+    if (way.y < 0) {
+        return InputActionIds::UIUpButton;
+    }
+    if (way.x != 0) {
+        return way.x < 0 ? InputActionIds::UILeftButton : InputActionIds::UIRightButton;
+    }
+    return way.y > 0 ? InputActionIds::UIDownButton : InputActionIds::UISubmit;
+}
+
 /// Presses a control by its own button if it has one, and otherwise walks the focus there.
 class GamepadHands final : public Hands {
 public:
@@ -55,6 +75,19 @@ public:
 
     void Steer(int direction) override {
         InputFeed::SetGamepadElement(Gamepad(), EGamepadElement::LeftStickX, static_cast<float>(direction));
+    }
+
+    bool Pick(const UI::ItemDeckDisplay& grid, int cell) override {
+        Gamepad();
+        for (int steps = 0; steps < kLongestWalk && grid.IsSelected; ++steps) {
+            const auto hovered = std::ranges::find(grid.Items, grid.SelectionGroup->HoveredItem);
+            const InputActionIds move = MoveInGrid(grid, static_cast<int>(hovered - grid.Items.begin()), cell);
+            Trigger(move);
+            if (move == InputActionIds::UISubmit) {
+                return true;
+            }
+        }
+        return false;
     }
 
 private:
@@ -98,7 +131,6 @@ private:
     }
 
     bool WalkFocusTo(const Engine::Ref<Selectable>& target) {
-        constexpr int kLongestWalk = 100;
         constexpr std::array kSteps{InputActionIds::UILeftButton, InputActionIds::UIRightButton,
                                     InputActionIds::UIUpButton, InputActionIds::UIDownButton};
         if (!Focus()) {

@@ -4,6 +4,8 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "ui/items/item_deck_display.h"
+#include "ui/widgets/exposed_button.h"
 #include "engine/ui/selectable.h"
 
 namespace Playtest {
@@ -36,6 +38,19 @@ void Hands::Step(Engine::Vec2Int direction) {
 void Hands::Settle() const {
     _sandbox.RunUntil(Engine::InputFeed::IsIdle);
     _sandbox.RunFrames(2);
+}
+
+bool PointingHands::Pick(const UI::ItemDeckDisplay& grid, int cell) {
+    const Engine::Ref<UI::ItemDisplay> target = grid.Items.at(cell);
+    for (UI::ExposedButton* turn : {grid.PreviousPageButton, grid.NextPageButton}) {
+        while (!target->Owner().IsActiveSelf() && Press(turn)) {
+        }
+    }
+    if (!Engine::EventSystem::IsReachable(target->Owner())) {
+        return false;
+    }
+    Click(Engine::RectOf(*target).ScreenRect().Center());
+    return true;
 }
 
 bool PointingHands::Reach(Engine::Selectable& control) {

@@ -10,6 +10,10 @@ namespace Engine {
 class Selectable;
 }
 
+namespace UI {
+class ItemDeckDisplay;
+}
+
 namespace Playtest {
 
 /// How the bot touches the game: one kind of device, fed the same events as a real one. Calls run the frames that the
@@ -22,6 +26,8 @@ public:
 
     /// False, perhaps after trying, if the control is hidden, locked or out of this device's reach.
     bool Press(Engine::Selectable* control);
+    /// Chooses a cell of a grid, on whichever page it lies. False if the grid takes no choice from this device now.
+    virtual bool Pick(const UI::ItemDeckDisplay& grid, int cell) = 0;
     /// Presses and releases what is bound to the action. Fingers tap the middle of the screen instead.
     virtual void Trigger(Platforms::InputActionIds action) = 0;
     /// One tile on the map.
@@ -44,6 +50,9 @@ private:
 
 /// A device that points at things, and scrolls them into view first.
 class PointingHands : public Hands {
+public:
+    bool Pick(const UI::ItemDeckDisplay& grid, int cell) final;
+
 protected:
     using Hands::Hands;
 

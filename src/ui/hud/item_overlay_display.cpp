@@ -69,9 +69,9 @@ void ItemOverlayDisplay::Init() {
 Engine::Task ItemOverlayDisplay::Fill() {
     const Game& game = *Game::Instance;
     LoadingScreen->SetActive(false);
-    if (game.PachinkoMachine->IsActive()) {
+    if (game.PachinkoMachine && game.PachinkoMachine->IsActive()) {
         ListPrizes({game.PachinkoMachine->RewardItem()});
-    } else if (game.LuckyWheel->IsActive()) {
+    } else if (game.LuckyWheel && game.LuckyWheel->IsActive()) {
         ListPrizes(game.LuckyWheel->GetAllItemsOnTheWheel());
     } else {
         co_await ListPile(PileOf(*game.ClawMachine));

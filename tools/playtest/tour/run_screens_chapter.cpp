@@ -15,6 +15,7 @@
 #include "ui/hud/combat_overview_display.h"
 #include "ui/hud/item_overlay_display.h"
 #include "ui/hud/stage_change_display.h"
+#include "ui/items/item_deck_display.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/menus/intro_video_player.h"
 #include "ui/menus/pause_screen.h"
@@ -32,8 +33,8 @@ using Platforms::Runtime;
 void Afflict(Gameplay::Combatant& combatant, const std::vector<std::string>& effects) {
     for (const std::string& name : effects) {
         const auto* effect = &Named<Gameplay::StatusEffectSetting>(name);
-        Engine::RunSynchronously(combatant.ApplyStatusEffect({.Source = &combatant, .StatusEffect = effect, .Amount = 3.0},
-                                                             Engine::Random::Shared()));
+        Engine::RunSynchronously(combatant.ApplyStatusEffect(
+            {.Source = &combatant, .StatusEffect = effect, .Amount = 3.0}, Engine::Random::Shared()));
     }
 }
 

@@ -93,7 +93,7 @@ TEST_F(TabbedPopupTest, NothingIsBoughtOrSkippedBehindTheDetails) {
     EXPECT_TRUE(Window().IsShown());
 }
 
-TEST_F(TabbedPopupTest, TabsCycleAndEscapeReturnsToTheRewardButClosesTheDeck) {
+TEST_F(TabbedPopupTest, TabsCycleAndEscapeReturnsToTheReward) {
     const ItemRewardSelectionTab& tab = Offer(ERewardType::RandomPerk);
     for (const int expected : {1, 2, 0, 1}) {
         Tap(EKey::E);
@@ -101,12 +101,16 @@ TEST_F(TabbedPopupTest, TabsCycleAndEscapeReturnsToTheRewardButClosesTheDeck) {
     }
     Tap(EKey::Escape);
     EXPECT_TRUE(tab.IsShown());
-    Click(*tab.SkipButton);
+}
 
+TEST_F(TabbedPopupTest, EscapeClosesTheDeckViewWithoutPausingHoweverLongItIsHeld) {
     TheRun().DamageMultiplier = 1.25;
     Click(*TheGame().BackpackButton);
     EXPECT_EQ(Window().Owner().GetInChildren<StatItem>(true)->Value->Text(), "25%");
-    Tap(EKey::Escape);
+    for (const bool held : {true, false}) {
+        Engine::InputFeed::SetKey(EKey::Escape, held);
+        Box.RunSeconds(0.3);
+    }
     EXPECT_FALSE(TheGame().IsPopupShown(true));
 }
 

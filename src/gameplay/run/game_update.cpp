@@ -101,7 +101,10 @@ void Game::HandleHudButtons() {
 
 void Game::HandlePauseInput() {
     const double now = Engine::Time::RealNow();
-    if (IsAnyOverlayShown()) {
+    const double guard = std::min(2.0f * Engine::Time::RealDelta(), kLongestPauseGuardSeconds);
+    // The deck view closes as the key goes down, which may be long before the pause acts on its release.
+    const bool isStillHeld = now - _lastOverlayTime < guard && Engine::Input::KeyHeld(Engine::EKey::Escape);
+    if (IsAnyOverlayShown() || (PopupWindow->IsShown() && !_inRewardPopup) || isStillHeld) {
         _lastOverlayTime = now;
     }
     // The keys that skip a video must not pause the game behind it.
@@ -110,7 +113,6 @@ void Game::HandlePauseInput() {
         return;
     }
     // The key that opens the pause screen also closes it and, on a keyboard, the overlays: one press must not do both.
-    const double guard = std::min(2.0f * Engine::Time::RealDelta(), kLongestPauseGuardSeconds);
     const bool sharesKey = Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse ||
                            Runtime::CurrentControlScheme == Platforms::EControlScheme::Keyboard;
     const bool isActionAllowed = now - _lastPauseScreenTime >= guard && (!sharesKey || now - _lastOverlayTime >= guard);

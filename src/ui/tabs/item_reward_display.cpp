@@ -19,9 +19,11 @@ void ItemRewardDisplay::Init(ItemRewardSelectionTab& parent, std::shared_ptr<Gam
 
 void ItemRewardDisplay::Update() {
     ChoiceButton::Update();
-    // The details buttons of all cards share one gamepad button, which must go to the focused card.
     const bool usesGamepad = Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
     ItemDisplay->ShowDetailsButtonActive = !usesGamepad || Selected;
+    // All cards share one key for their details, which must go to the one that the player is on.
+    using enum Platforms::InputActionIds;
+    ItemDisplay->ShowDetailsButton->InputAction = IsHovered() || Selected ? ShowItemDetails : None;
 }
 
 }  // namespace UI

@@ -14,16 +14,24 @@ void AddTextError(Engine::ContentLibrary& content, const std::string& key, std::
     content.AddError(content.Strings().PlaceOf(key).MakeError(key, std::move(message)));
 }
 
-void CheckTokens(Engine::ContentLibrary& content) {
-    for (const auto& [key, translations] : content.Strings().Texts()) {
-        const std::set<std::string> tokens = TokensOf(translations.front());
-        for (const std::string& text : translations) {
-            if (TokensOf(text) != tokens) {
-                AddTextError(content, key, "its languages have different tokens");
-            }
+bool IsLink(const std::string& token) {
+    return token.find(':') != std::string::npos;
+}
+
+std::set<std::string> ValueTokensOf(std::string_view text) {
+    std::set<std::string> tokens = TokensOf(text);
+    std::erase_if(tokens, IsLink);
+    return tokens;
+}
+
+void CheckTokens(Engine::ContentLibrary& content, const std::string& key,
+                 const std::vector<std::string>& translations) {
+    for (const std::string& text : translations) {
+        if (ValueTokensOf(text) != ValueTokensOf(translations.front())) {
+            AddTextError(content, key, "its languages show different values");
         }
-        for (const std::string& token : tokens) {
-            if (token.find(':') != std::string::npos && !Gameplay::TextLinks::GetLinkInformation(token)) {
+        for (const std::string& token : TokensOf(text)) {
+            if (IsLink(token) && !Gameplay::TextLinks::GetLinkInformation(token)) {
                 AddTextError(content, key, fmt::format("the link '{}' leads nowhere", token));
             }
         }
@@ -33,7 +41,7 @@ void CheckTokens(Engine::ContentLibrary& content) {
 void CheckItemDescriptions(Engine::ContentLibrary& content) {
     for (const Gameplay::PickupItemSetting* item : content.All<Gameplay::PickupItemSetting>()) {
         for (const bool upgraded : {false, true}) {
-            for (const std::string& token : TokensOf(item->GenerateData(upgraded)->GetDescription())) {
+            for (const std::string& token : ValueTokensOf(item->GenerateData(upgraded)->GetDescription())) {
                 AddTextError(content, item->Description.Term,
                              fmt::format("{}{} has no value '{}'", item->AssetName(), upgraded ? "+" : "", token));
             }
@@ -52,7 +60,9 @@ std::set<std::string> TokensOf(std::string_view text) {
 }
 
 void CheckTexts(Engine::ContentLibrary& content) {
-    CheckTokens(content);
+    for (const auto& [key, translations] : content.Strings().Texts()) {
+        CheckTokens(content, key, translations);
+    }
     CheckItemDescriptions(content);
 }
 

@@ -60,19 +60,27 @@ FightTest::FightTest() {
 
     Game::Instance->CurrencyDisplay->Init();
     Game::Instance->ClawMachineCanvas->SetActive(true);
-    Machine().Init(Runtime::Configuration->ClawMachineBox, Run().Claws, {}, false, false, nullptr);
+    ResetMachine();
     Machine().Owner().SetActive(true);
 }
 
+void FightTest::ResetMachine() {
+    Machine().CleanUp();
+    Machine().Init(Runtime::Configuration->ClawMachineBox, Run().Claws, {}, false, false, nullptr);
+}
+
 void FightTest::Stage(const Lines& enemies) {
-    MapTileData& tile = *Run().MapData->CurrentMapTile();
-    tile.RoomSetting =
-        Parse<const RoomSetting*>("{Name: Rooms/fight/Name, RoomType: Fight, Template: templates/rooms/boardwalk}");
-    tile.Enemies.clear();
+    std::vector<const EnemySetting*> kinds;
     for (const std::string& fields : enemies) {
-        tile.Enemies.push_back(Parse<const EnemySetting*>(
-            "{Name: Enemies/crab/Name, DefaultSprite: enemies/crab, BaseLevel: 99, " + fields + "}"));
+        kinds.push_back(Parse<const EnemySetting*>("{Name: Enemies/crab/Name, DefaultSprite: enemies/crab, BaseLevel: 99, " + fields + "}"));
     }
+    Stage(Parse<const RoomSetting*>("{Name: Rooms/fight/Name, RoomType: Fight, Template: templates/rooms/boardwalk}"), kinds);
+}
+
+void FightTest::Stage(const RoomSetting* room, const std::vector<const EnemySetting*>& enemies) {
+    MapTileData& tile = *Run().MapData->CurrentMapTile();
+    tile.RoomSetting = room;
+    tile.Enemies = enemies;
     Run().Perks.clear();
     Run().Difficulty = {};
     Run().Fighter->HasDied = false;

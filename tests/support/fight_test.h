@@ -31,6 +31,9 @@ protected:
 
     /// A fresh room. Each text holds the fields of one enemy, the farthest first; they all have 100 health.
     void Stage(const Lines& enemies = {""});
+    void Stage(const Gameplay::RoomSetting* room, const std::vector<const Gameplay::EnemySetting*>& enemies);
+    /// Empties the machine.
+    static void ResetMachine();
 
     static Gameplay::GameData& Run() { return *Gameplay::Game::Instance->Data; }
     static Gameplay::Dungeon& Encounter() { return *Gameplay::Game::Instance->Dungeon; }

@@ -1,8 +1,10 @@
 #include "gameplay/combatants/stage_figure.h"
 
+#include <memory>
 #include <utility>
 
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/settings/game_configuration.h"
@@ -42,11 +44,17 @@ Engine::SpriteRenderer& AddShadow(const Engine::SpriteRenderer& picture, const E
 }
 
 Engine::Image& AddPointerTarget(const Engine::SpriteRenderer& picture) {
-    auto& target = Create("Pointer Target", picture.Owner()).Add<Engine::Image>();
-    target.SortingLayer = kSortingLayer;
+    // Only what lies on a canvas is hit. Its mode has to be set before it is created.
+    auto canvas = std::make_unique<Engine::Canvas>();
+    canvas->Mode = Engine::ECanvasMode::World;
+    canvas->SortingLayer = kSortingLayer;
+    Engine::SceneObject& object = Create("Pointer Target", picture.Owner());
+    object.Attach(std::move(canvas));
+
+    auto& target = object.Add<Engine::Image>();
     target.Transform().SetPivot(picture.Sprite->Pivot());
     target.Transform().SetSize(picture.Sprite->PixelSize());
-    target.Owner().SetLocalPosition({});
+    object.SetLocalPosition({});
     return target;
 }
 

@@ -1,4 +1,9 @@
 #include "gameplay/items/collected_item_data.h"
+#include "engine/render/sprite_renderer.h"
+#include "gameplay/map/room_setting.h"
+#include "gameplay/npcs/npc.h"
+#include "platforms/persistency/persistent_progress.h"
+#include "platforms/runtime.h"
 #include "support/fight_test.h"
 #include "ui/hud/collected_item_display.h"
 
@@ -90,6 +95,36 @@ TEST_F(DungeonTest, OnlyKillingTheFarthestOfSeveralFirstCountsAsDefeatingTheLast
     EXPECT_TRUE(countsAfter({"", ""}, {0}));
     EXPECT_FALSE(countsAfter({"", "", ""}, {2, 0}));
     EXPECT_FALSE(countsAfter({""}, {0}));
+}
+
+TEST_F(DungeonTest, OnlyTheMatchingKeyFreesTheCaptive) {
+    Platforms::PersistentGameData& progress = Platforms::Runtime::Progress->ProgressData;
+    progress.MatchingCaptiveKey = "right";
+    Stage(Engine::Content().Find<RoomSetting>("key_room"), {});
+    const NPC& captive = *Encounter().NPC;
+    const Engine::SceneObject& cage = *captive.Owner().Find("captive_static");
+    Play(Encounter().PlayerTurnStart());
+
+    Collect("PersistentId: wrong, IsCaptiveKey: true");
+    EXPECT_EQ(progress.UsedCaptiveKeys, Lines{"wrong"});
+    EXPECT_FALSE(Run().HasRescuedCaptive);
+    EXPECT_TRUE(cage.IsActiveSelf());
+
+    Collect("PersistentId: right, IsCaptiveKey: true");
+    RunSeconds(3);
+    EXPECT_TRUE(Run().HasRescuedCaptive);
+    EXPECT_FALSE(cage.IsActiveSelf());
+    EXPECT_EQ(captive.Renderer->Sprite, captive.Data.Setting->PerformAbilityAnimation.EnemySprite);
+}
+
+TEST_F(DungeonTest, AStandInHostsTheRoomOfWhoeverIsPlaying) {
+    for (const auto& [owner, host] : {std::pair{"badger", "smith_standin"}, {"tinker", "smith"}}) {
+        Stage(Parse<const RoomSetting*>(std::string(R"({Name: Rooms/fight/Name, RoomType: UpgradeSmith,
+            Template: templates/rooms/smith, NPC: smith, ReplacementNPC: smith_standin, UnlockedCharacter: )") + owner + "}"), {});
+        EXPECT_EQ(Encounter().NPC->Data.Setting->AssetName(), host);
+        EXPECT_TRUE(Encounter().HasFinishedRoom());
+        EXPECT_FALSE(Encounter().IsFightOver());
+    }
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include "engine/core/time.h"
+#include "engine/input/input_feed.h"
+#include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/abilities/item_effects/item_effect_setting.h"
 #include "gameplay/abilities/item_effects/update_item_effect_color.h"
 #include "gameplay/fighters/skin_setting.h"
+#include "gameplay/run/tool_tip.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
 #include "support/fight_test.h"
@@ -51,6 +54,18 @@ TEST_F(StageHudTest, IconsFollowTheStacksUpToTenOfAKind) {
 
     Use(Foe(), "RemoveStatusEffect: {Filter: AllEffects, RemoveAll: true}");
     EXPECT_TRUE(Foe().HealthBar->Owner().GetAllInChildren<StatusEffectDisplay>().empty());
+}
+
+TEST_F(StageHudTest, HoveringAnEnemyNamesItUntilItIsGone) {
+    const Gameplay::ToolTip& tip = *Platforms::Runtime::Instance->MouseToolTip;
+    Engine::InputFeed::MoveMouse(Gameplay::Game::Instance->Camera->WorldToScreen(Foe().Renderer->Bounds().Center()));
+    RunFrames(3);
+    EXPECT_TRUE(tip.IsShown());
+    EXPECT_EQ(tip.Title->Text(), Foe().EnemyData()->Setting->Name.ToString());
+
+    Play(Foe().Vanish());
+    RunSeconds(1);
+    EXPECT_FALSE(tip.IsShown());
 }
 
 TEST_F(StageHudTest, ANumberComesBackFromThePoolAsGoodAsNew) {

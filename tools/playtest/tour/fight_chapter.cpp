@@ -67,7 +67,7 @@ void VisitFight(Tour& tour) {
     stage.Fighter->Data->Block = 4.0;
     Start(stage.Enemies.back()->PlayAnimation(Gameplay::EAnimation::Attack));
     Start(stage.Fighter->GetAttacked({.Attacker = stage.Enemies.back(), .Amount = 17.0}, random));
-    tour.RunSeconds(kBlowSeconds * 2.0);
+    tour.RunSeconds(kBlowSeconds * 1.5);
     tour.Shoot("fight-hit");
     tour.RunSeconds(kSettleSeconds);
 
@@ -94,6 +94,13 @@ void VisitCrowdedFight(Tour& tour) {
     stage.UpdateIntents();
     tour.RunSeconds(kSettleSeconds);
     tour.Shoot("fight-crowded");
+}
+
+void VisitHost(Tour& tour) {
+    StartRun(tour);
+    EnterRoom(tour, Named<Gameplay::RoomSetting>("key_room"));
+    tour.RunSeconds(kSettleSeconds);
+    tour.Shoot("host");
 }
 
 /// Each row is one animation, and each column a later moment of it.
@@ -130,6 +137,7 @@ void VisitAnimations(Tour& tour) {
 
 const TourChapter kFight("fight", VisitFight);
 const TourChapter kCrowdedFight("crowded-fight", VisitCrowdedFight);
+const TourChapter kHost("host", VisitHost);
 const TourChapter kAnimations("animations", VisitAnimations, EEdition::Desktop);
 
 }  // namespace

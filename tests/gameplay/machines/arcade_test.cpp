@@ -41,7 +41,8 @@ protected:
   RoomType: Gambling
   Template: templates/rooms/slot_machine
   GamblingMachineType: SlotMachine
-  SlotMachineSettings: [)" + symbols + R"(,
+  SlotMachineSettings: [)" + symbols +
+                                    R"(,
     {Symbol: items/oar, Probability: 1e-9}, {Symbol: items/pearl, Probability: 1e-9}])");
         Enter(name);
         return *TheGame().SlotMachine;
@@ -73,7 +74,8 @@ TEST_F(Arcade, SlotCouponsPayFiveSpinsAndTwoItemsAreTheLimit) {
 }
 
 TEST_F(Arcade, ALossNeverShowsThreeAlikeEvenWithOnlyThreeSymbols) {
-    const SlotMachine& slots = EnterSlots("{Reward: Loss}, {Symbol: items/coin, Probability: 1e-9}");
+    const SlotMachine& slots =
+        EnterSlots("{Reward: Loss, Symbol: items/fluff}, {Symbol: items/coin, Probability: 1e-9}");
     int nearMisses = 0;
     for (int spin = 0; spin < 25; ++spin) {
         Spin(slots);

@@ -7,6 +7,23 @@
 #include "playtest/harness/json_line.h"
 
 namespace Playtest {
+namespace {
+
+std::vector<std::string> FindFaults() {
+    std::vector<std::string> faults;
+    for (const Engine::Label* label : Engine::Label::AllOverflowing()) {
+        faults.push_back(fmt::format("\"{}\" overflows {}", label->Text(), label->Owner().Path()));
+    }
+    for (const Engine::Graphic* graphic : Engine::Graphic::AllEnabled()) {
+        const auto* label = dynamic_cast<const Engine::Label*>(graphic);
+        if (label && label->IsVisible() && label->Text().find("{[") != std::string::npos) {
+            faults.push_back(fmt::format("\"{}\" has an unfilled token, in {}", label->Text(), label->Owner().Path()));
+        }
+    }
+    return faults;
+}
+
+}  // namespace
 
 void Tour::ShootSettled(std::string_view name) {
     constexpr double kSettleSeconds = 0.5;
@@ -17,8 +34,8 @@ void Tour::ShootSettled(std::string_view name) {
 void Tour::Shoot(std::string_view name) {
     const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
     Engine::Renderer::SaveScreenshot(file);
-    for (const Engine::Label* label : Engine::Label::AllOverflowing()) {
-        fmt::print(stderr, "{}: \"{}\" overflows {}\n", name, label->Text(), label->Owner().Path());
+    for (const std::string& fault : FindFaults()) {
+        fmt::print(stderr, "{}: {}\n", name, fault);
         ++_faults;
     }
     JsonLine().Text("screen", name).Text("file", file.string()).Print();

@@ -14,7 +14,8 @@ class Tour final : public Sandbox {
 public:
     using Sandbox::Sandbox;
 
-    /// Saves the screen as it is now, as "<name>.png", and notes every label on it that overflows.
+    /// Saves the screen as it is now, as "<name>.png", and notes every label on it that overflows or has an unfilled
+    /// token.
     void Shoot(std::string_view name);
     /// The same, once popups and fades have come to rest.
     void ShootSettled(std::string_view name);

@@ -17,7 +17,7 @@ class AutomaticRestartPopup final : public Engine::Component {
     Engine::Ref<Engine::Label> Text;
     Engine::Ref<ExposedButton> CancelButton;
 
-    /// The run is paused for as long as it shows.
+    /// Showing it starts the count anew.
     void Show(bool show);
     bool IsShown() const { return Owner().IsActiveInHierarchy(); }
 

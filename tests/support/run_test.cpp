@@ -36,7 +36,7 @@ void RunTest::StartFreshRun(int seed) {
 
 const Gameplay::PickupItemSetting* RunTest::AddKind(const std::string& id, const std::string& fields) {
     _kinds.push_back(
-        Read<Gameplay::PickupItemSetting>(fmt::format("{{PersistentId: {}, Name: No Text, {}}}", id, fields)));
+        ReadContent<Gameplay::PickupItemSetting>(fmt::format("{{PersistentId: {}, Name: No Text, {}}}", id, fields)));
     return Rules.Items.emplace_back(&_kinds.back());
 }
 

@@ -13,6 +13,18 @@
 #include "platforms/save_settings.h"
 #include "support/platform_test.h"
 
+/// Reads a value as content would write it, and fails the test if it is faulty.
+template <class T>
+T ReadContent(const std::string& yaml) {
+    std::vector<Engine::ContentError> errors;
+    T value{};
+    Engine::Loader(Engine::Content(), errors).Load(value, Engine::ContentNode::Parse(yaml, "test", errors));
+    for (const Engine::ContentError& error : errors) {
+        ADD_FAILURE() << error.ToString();
+    }
+    return value;
+}
+
 /// A fresh run of the first fighter, with the platform layer but without a scene: nothing plays unless a test plays it.
 class RunTest : public PlatformTest {
 protected:
@@ -24,10 +36,6 @@ protected:
         const T* asset = Engine::Content().Find<T>(name);
         return asset ? asset : throw std::invalid_argument("no such asset: " + std::string(name));
     }
-
-    /// Reads a value as content would write it, and fails the test if it is faulty.
-    template <class T>
-    static T Read(const std::string& yaml);
 
     static Gameplay::Game& TheGame() { return *Gameplay::Game::Instance; }
     static Gameplay::GameData& TheRun() { return *TheGame().Data; }
@@ -45,14 +53,3 @@ protected:
 private:
     std::deque<Gameplay::PickupItemSetting> _kinds;
 };
-
-template <class T>
-T RunTest::Read(const std::string& yaml) {
-    std::vector<Engine::ContentError> errors;
-    T value{};
-    Engine::Loader(Engine::Content(), errors).Load(value, Engine::ContentNode::Parse(yaml, "test", errors));
-    for (const Engine::ContentError& error : errors) {
-        ADD_FAILURE() << error.ToString();
-    }
-    return value;
-}

@@ -39,7 +39,7 @@ constexpr float kSettleSeconds = 0.1f;
 constexpr float kDeathSeconds = 3.0f;
 
 void PutAway(const auto&... parts) {
-    ((parts ? (parts->CleanUp(), parts->Owner().SetActive(false)) : void()), ...);
+    ((parts->CleanUp(), parts->Owner().SetActive(false)), ...);
 }
 
 bool IsDown(const FighterData& fighter) {
@@ -81,9 +81,7 @@ void Game::ClearRoom() {
     PutAway(ClawMachine, PachinkoMachine, TumblerMachine, SlotMachine, LuckyWheel, FortuneTellerUI, SecretBossDoorUI);
     for (const Engine::Ref<Engine::SceneObject>& canvas :
          {ClawMachineCanvas, DungeonCanvas, PachinkoCanvas, TumblerCanvas}) {
-        if (canvas) {
-            canvas->SetActive(false);
-        }
+        canvas->SetActive(false);
     }
     UpdatePerks();
     _floorChange = false;
@@ -128,12 +126,8 @@ Engine::Task Game::EnterRoom(RoomPhases phases) {
     ClawMachineCanvas->SetActive(phases.HasClawMachine);
     ClawMachine->Owner().SetActive(phases.HasClawMachine);
     DungeonCanvas->SetActive(true);
-    if (TumblerMachine) {
-        TumblerMachine->Owner().SetActive(phases.HasTumbler);
-    }
-    if (TumblerCanvas) {
-        TumblerCanvas->SetActive(phases.HasTumbler);
-    }
+    TumblerMachine->Owner().SetActive(phases.HasTumbler);
+    TumblerCanvas->SetActive(phases.HasTumbler);
     ClawMachineOverviewButton->Owner().SetActive(phases.HasOverviewButton);
     DungeonOverviewButton->Owner().SetActive(phases.HasCombat);
     co_await RoomEnterScreen->ShowAndHide();
@@ -187,12 +181,8 @@ Engine::Task Game::LeaveRoom() {
     co_await Dungeon->ExitRoom(_randomGenerator);
     co_await ShowRewardScreen();
     FortuneTellerUI->Owner().SetActive(false);
-    if (LuckyWheelCanvas) {
-        LuckyWheelCanvas->SetActive(false);
-    }
-    if (SlotMachineCanvas) {
-        SlotMachineCanvas->SetActive(false);
-    }
+    LuckyWheelCanvas->SetActive(false);
+    SlotMachineCanvas->SetActive(false);
     CollectEncounterAnalytics(IsGameOver);
 }
 

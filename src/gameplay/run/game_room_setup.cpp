@@ -44,15 +44,9 @@ void PlayMusicOf(const RoomSetting& room) {
 Game::RoomPhases Game::PrepareRoom() {
     const RoomSetting& room = *GetCurrentRoom();
     PlayMusicOf(room);
-    if (PachinkoCanvas) {
-        PachinkoCanvas->SetActive(false);
-    }
-    if (LuckyWheelCanvas) {
-        LuckyWheelCanvas->SetActive(false);
-    }
-    if (SlotMachineCanvas) {
-        SlotMachineCanvas->SetActive(false);
-    }
+    PachinkoCanvas->SetActive(false);
+    LuckyWheelCanvas->SetActive(false);
+    SlotMachineCanvas->SetActive(false);
     CurrencyDisplay->Owner().SetActive(true);
     UpdateFloorLabel();
     UpdatePerks();

@@ -113,7 +113,7 @@ TEST_F(Floors, TheSecondBossStaysOnlyWhenDoubledAndBelowTheFifthFloor) {
 TEST_F(Floors, RoomsFollowTheirRulesAndTheFortuneDecision) {
     RoomSetting anywhere = *Named<RoomSetting>("smith");
     RoomSetting pinned = anywhere;
-    pinned.FloorSpawnSetting = Read<FloorSpawnSetting>("{Floor: 4, OnlyOncePerFloor: true}");
+    pinned.FloorSpawnSetting = ReadContent<FloorSpawnSetting>("{Floor: 4, OnlyOncePerFloor: true}");
     Rules.Rooms = {&anywhere, &pinned};
     const auto map = Generate("UUT", 4);
     EXPECT_EQ((map->Map[{0, 0}].RoomSetting), &pinned);
@@ -127,7 +127,8 @@ TEST_F(Floors, RoomsFollowTheirRulesAndTheFortuneDecision) {
 }
 
 TEST_F(Floors, SeasonsEndAtNewYearAndEasterMoves) {
-    const auto winter = Read<FloorSpawnSetting>("{StartMonth: 12, StartDay: 20, StartHourUTC: 6, DurationInDays: 20}");
+    const auto winter =
+        ReadContent<FloorSpawnSetting>("{StartMonth: 12, StartDay: 20, StartHourUTC: 6, DurationInDays: 20}");
     EXPECT_FALSE(winter.IsInSeason({2030, 12, 20, 5}));
     EXPECT_TRUE(winter.IsInSeason({2030, 12, 31}));
     EXPECT_FALSE(winter.IsInSeason({2031, 1, 5}));

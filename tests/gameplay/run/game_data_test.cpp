@@ -13,13 +13,13 @@ using ::testing::ElementsAre;
 using RunState = RunTest;
 
 TEST_F(RunState, AFreshRunGathersDeckFighterDebtAndPaws) {
-    const auto own = Read<StartConfiguration>(
+    const auto own = ReadContent<StartConfiguration>(
         "{Claws: [normal, normal, magnet], ClawSlots: 2, Items: 9 anchor, CharacterSpecificItems: oar+, Currency: "
         "{Currency: coins, Amount: 7}}");
-    const auto chosen = Read<StartConfiguration>(
+    const auto chosen = ReadContent<StartConfiguration>(
         "{Items: [2 tin_sword, {Item: anchor, SpawnChancePercentage: 0}, {Filters: {TargetType: None}}]}");
-    const auto debt =
-        Read<DifficultyModifierSetting>("{Description: No Text, Type: AddItemsToStarterDeck, StarterItems: scrap}");
+    const auto debt = ReadContent<DifficultyModifierSetting>(
+        "{Description: No Text, Type: AddItemsToStarterDeck, StarterItems: scrap}");
     FighterSetting fighter = *Choices().Fighter;
     fighter.StartConfiguration = &own;
     fighter.StartTags = {EItemTag::Frost};
@@ -72,7 +72,7 @@ TEST_F(RunState, FavouriteTagsLeaveOutMaterialsAndPreferTheNewerOfEquals) {
 
 TEST_F(RunState, DebtLevelsAddUp) {
     const auto level = [](const char* fields) {
-        return Read<DifficultyModifierSetting>(fmt::format("{{Description: No Text, {}}}", fields));
+        return ReadContent<DifficultyModifierSetting>(fmt::format("{{Description: No Text, {}}}", fields));
     };
     const auto healing = level("Type: BossHealingReduction, HealingReduction: 0.6");
     const auto cooldown = level("Type: ItemCooldown, Cooldown: 1, HealingReduction: 9");

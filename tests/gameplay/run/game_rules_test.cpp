@@ -118,7 +118,7 @@ TEST_F(RunRules, AHealingRoomLosesPotionsToDebtAndHoldsTheMissingDoorParts) {
     RoomSetting room;
     room.RoomType = EMapTileType::Healing;
     room.SpawnSecretDoorItems = true;
-    room.ClawMachineItems = Read<std::vector<StartItem>>("[3 healing_potion, 2 fluff]");
+    room.ClawMachineItems = ReadContent<std::vector<StartItem>>("[3 healing_potion, 2 fluff]");
     TheRun().Difficulty.KeeperHealRemoval = 50.0f;
     TheRun().AddNewPerk(Named<PickupItemSetting>("door_crank")->GenerateData());
     EXPECT_THAT(IdsOf(TheGame().GetClawMachineStartItems(room, Engine::Random::Shared())),

@@ -13,7 +13,7 @@ using namespace Gameplay;
 class Unlocks : public RunTest {
 protected:
     static std::shared_ptr<UnlockCondition> Condition(const std::string& yaml) {
-        return Read<std::shared_ptr<UnlockCondition>>(yaml);
+        return ReadContent<std::shared_ptr<UnlockCondition>>(yaml);
     }
 };
 

@@ -11,7 +11,7 @@ using namespace Gameplay;
 class Amounts : public RunTest {
 protected:
     static double Evaluate(const std::string& tree, const CombatantData* data = TheRun().Fighter.get()) {
-        return Read<std::shared_ptr<CalculatedValue>>(tree)->GetValue(data, {{"Damage", 7.0}, {"Damage", 99.0}});
+        return ReadContent<std::shared_ptr<CalculatedValue>>(tree)->GetValue(data, {{"Damage", 7.0}, {"Damage", 99.0}});
     }
 };
 
@@ -39,7 +39,9 @@ TEST_F(Amounts, OnlyTheFighterHasTheRunsModifiers) {
     TheRun().CriticalChance = 15.0;
     TheRun().Fighter->Health = 12.2;
     const CombatantData enemy;
-    for (const auto& [tree, value] : {std::pair{"!PlayerStat CriticalHitChance", 15}, {"!PlayerPerkEffectCount NoRerolls", 3}, {"!CombatantStat CurrentHealth", 13}}) {
+    for (const auto& [tree, value] : {std::pair{"!PlayerStat CriticalHitChance", 15},
+                                      {"!PlayerPerkEffectCount NoRerolls", 3},
+                                      {"!CombatantStat CurrentHealth", 13}}) {
         EXPECT_EQ(Evaluate(tree), value) << tree;
         EXPECT_EQ(Evaluate(tree, &enemy), 0) << tree;
     }
@@ -48,7 +50,8 @@ TEST_F(Amounts, OnlyTheFighterHasTheRunsModifiers) {
 
 TEST_F(Amounts, DeckCountsSeeOnlyCombatItems) {
     const PickupItemSetting* sword = AddKind("sword", "UpgradeValues: {}");
-    TheRun().Items = {sword->GenerateData(), sword->GenerateData(true), sword->GenerateData(), AddKind("oar", "")->GenerateData(), AddKind("lint", "Type: Filler")->GenerateData()};
+    TheRun().Items = {sword->GenerateData(), sword->GenerateData(true), sword->GenerateData(),
+                      AddKind("oar", "")->GenerateData(), AddKind("lint", "Type: Filler")->GenerateData()};
     TheRun().Items[0]->IsStartingItem = true;
     TheRun().Items[3]->WasCrafted = true;
     TheRun().Items[3]->Material = TheRun().Items[4]->Material = Named<ItemMaterialSetting>("ice");

@@ -151,6 +151,8 @@ ItemList Game::CollectWinnings() const {
 
 Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerollCost, int pickCount,
                                             ItemList specificItems) {
+    // The player may have opened the deck in this very frame, before the pause could take hold.
+    co_await Engine::While([this] { return PopupWindow->IsShown(); });
     PopupWindow->Init(false);
     const auto rewardTab = Engine::Instantiate(RewardSelectionTabTemplate, PopupWindow->ContentParent);
     rewardTab->Init(rewardType, pickCount, rerollCost, _randomGenerator, specificItems);

@@ -30,6 +30,9 @@ namespace {
 using Gameplay::Game;
 using Platforms::Runtime;
 
+/// Long enough for the notices of what a win unlocks to clear the screen.
+constexpr double kNoticeSeconds = 6.0;
+
 void Afflict(Gameplay::Combatant& combatant, const std::vector<std::string>& effects) {
     for (const std::string& name : effects) {
         const auto* effect = &Named<Gameplay::StatusEffectSetting>(name);
@@ -65,7 +68,7 @@ void VisitOverviews(Tour& tour) {
 void VisitDetailsAndPause(Tour& tour) {
     const Game& game = StartRun(tour);
     UI::ItemDetailPopup& details = *Runtime::Instance->ItemDetails;
-    details.Init(Named<Gameplay::PickupItemSetting>("wasp").GenerateData(), true);
+    details.Init(Named<Gameplay::PickupItemSetting>("prize_bell").GenerateData(), true);
     tour.ShootSettled("item_details");
     details.Init(&Named<Gameplay::EnemySetting>("popcorn"), nullptr);
     tour.ShootSettled("enemy_details");
@@ -87,11 +90,13 @@ void VisitEndings(Tour& tour) {
     tour.RunSeconds(2.0);
     tour.Shoot("video");
     hands->Press(game.VideoPlayer->SkipButton);
-    tour.ShootSettled("run_end");
+    tour.RunSeconds(kNoticeSeconds);
+    tour.Shoot("run_end");
     hands->Press(game.RunEndScreen->ExitButton);
 
     game.GameOverScreen->Show();
-    tour.ShootSettled("game_over");
+    tour.RunSeconds(kNoticeSeconds);
+    tour.Shoot("game_over");
     hands->Press(game.GameOverScreen->StatsButton);
     tour.ShootSettled("game_over_statistics");
 }

@@ -1,0 +1,224 @@
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/video/video_player.h"
+#include "gameplay/enemies/enemy.h"
+#include "gameplay/enemies/enemy_setting.h"
+#include "gameplay/fighters/fighter.h"
+#include "gameplay/fighters/fighter_data.h"
+#include "gameplay/items/pickup_item_data.h"
+#include "gameplay/items/pickup_item_setting.h"
+#include "gameplay/machines/claw_machine/claw_machine.h"
+#include "gameplay/rooms/dungeon.h"
+#include "gameplay/settings/game_configuration.h"
+#include "gameplay/settings/stat_setting.h"
+#include "platforms/persistency/persistent_progress.h"
+#include "platforms/runtime.h"
+#include "platforms/save_settings.h"
+#include "platforms/settings/platform_settings.h"
+#include "playtest/bot/hands/hands.h"
+#include "support/scene_test.h"
+#include "ui/hud/combat_overview_display.h"
+#include "ui/hud/item_overlay_display.h"
+#include "ui/items/big_item_display.h"
+#include "ui/items/item_deck_display.h"
+#include "ui/items/simple_item_list.h"
+#include "ui/menus/game_over_screen.h"
+#include "ui/menus/intro_video_player.h"
+#include "ui/menus/pause_screen.h"
+#include "ui/popups/confirmation_popup.h"
+#include "ui/popups/item_detail_popup.h"
+#include "ui/popups/run_end_screen.h"
+#include "ui/popups/tooltip_explanation_list.h"
+#include "ui/widgets/exposed_button.h"
+
+namespace {
+
+using Engine::EKey;
+using Gameplay::EMapTileType;
+using Gameplay::PickupItemSetting;
+using Platforms::Runtime;
+using Playtest::Named;
+using ::testing::ElementsAre;
+
+class RunScreensTest : public SceneTest {
+protected:
+    static Platforms::PersistentGameData& Progress() { return Runtime::Progress->ProgressData; }
+    static void SkipVideos() { Runtime::Settings->ActiveSettings.SkipIntroVideo = Platforms::OnOff::On; }
+
+    Engine::TaskHandle Win() {
+        TheFloor().Floor = Runtime::Configuration->EndFloor;
+        return TheGame().StartTask(TheGame().RunEndScreen->ShowAndWait(TheRun().Fighter));
+    }
+
+    static std::vector<std::string> Titles(const Engine::RectTransform& column) {
+        std::vector<std::string> titles;
+        for (const auto* row : column.Owner().GetAllInChildren<UI::TooltipExplanationListItem>()) {
+            titles.push_back(row->TitleText);
+        }
+        return titles;
+    }
+
+    std::unique_ptr<Playtest::Hands> Hand = Playtest::MakeMouseHands(Box);
+};
+
+TEST_F(RunScreensTest, TheWinScreenIsDeafDuringItsVideoAndCountsOneFloorOnExit) {
+    const UI::RunEndScreen& screen = *TheGame().RunEndScreen;
+    const Engine::TaskHandle wait = Win();
+    ASSERT_TRUE(TheGame().VideoPlayer->IsActiveAndEnabled());
+    screen.ExitButton->OnSubmit();
+    Box.RunFrames(5);
+    Tap(EKey::Escape);
+    EXPECT_FALSE(TheGame().VideoPlayer->IsActiveAndEnabled());
+    EXPECT_FALSE(TheGame().IsGameOver);
+    EXPECT_EQ(screen.DebtLevelLabel->Text(), "Debt level 1 is now open");
+    EXPECT_TRUE(screen.PawItemNewDisplay->IsActiveInHierarchy());
+
+    TheGame().PauseScreen->Show(false);
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Hand->Press(screen.ExitButton));
+    EXPECT_FALSE(wait.IsRunning());
+    EXPECT_TRUE(TheGame().IsGameOver && TheRun().HasExitedRun);
+    EXPECT_EQ(TheFloor().Floor, Runtime::Configuration->EndFloor + 1);
+}
+
+TEST_F(RunScreensTest, ADailyWinAtAKnownDebtEarnsNothingAndCanGoOn) {
+    SkipVideos();
+    Runtime::ActiveSaveSettings->Mode = Gameplay::EGameMode::DailyChallenge;
+    Progress().UnlockedDifficultyLevel = 1;
+    const UI::RunEndScreen& screen = *TheGame().RunEndScreen;
+    Win();
+    EXPECT_FALSE(screen.PawItemDisplay->IsActiveAndEnabled() || screen.RewardItemDisplay->IsActiveAndEnabled());
+    EXPECT_FALSE(screen.DebtLevelLabel->IsActiveAndEnabled());
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Hand->Press(screen.StartButton));
+    EXPECT_FALSE(TheGame().IsGameOver);
+    EXPECT_EQ(TheGame().Map->NextMap->Floor, Runtime::Configuration->EndFloor + 1);
+}
+
+TEST_F(RunScreensTest, AVideoThatDoesNotOpenFinishesOnce) {
+    UI::IntroVideoPlayer& player = *TheGame().VideoPlayer;
+    int endings = 0;
+    player.Owner().SetActive(true);
+    player.PlayVideo(static_cast<Gameplay::EVideoType>(7));
+    player.OnFinished.Subscribe(&player, [&endings] { ++endings; });
+    Box.RunFrames(5);
+    EXPECT_EQ(endings, 1);
+}
+
+TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {
+    SkipVideos();
+    TheRun().Items.clear();
+    TheRun().Perks.clear();
+    Playtest::Give({"oar", "anchor", "oar", "oar", "smith_coupon", "smith_coupon"});
+    TheRun().SavedRunTime = 3725.0;
+    TheRun().CurrentSessionRunTime = 0.0;
+    TheFloor().Floor = 6;
+    const std::string unrecorded = Progress().ToJson();
+    UI::GameOverScreen& screen = *TheGame().GameOverScreen;
+    screen.Show();
+    Box.RunSeconds(0.5);
+
+    EXPECT_EQ(screen.TimeLabel->Text(), "1h 2m 5s");
+    std::vector<int> counts;
+    for (const auto* cell : screen.ItemList->Owner().GetAllInChildren<UI::ItemDisplay>()) {
+        counts.push_back(cell->Count);
+    }
+    EXPECT_THAT(counts, ElementsAre(2, 3, 1));
+    Tap(EKey::T);
+    EXPECT_EQ(screen.CurrentDisplay, UI::EGameOverScreenDisplay::Stats);
+
+    const std::string recorded = Progress().ToJson();
+    EXPECT_NE(recorded, unrecorded);
+    Runtime::Progress->LoadProgress();
+    EXPECT_EQ(Progress().ToJson(), recorded) << "it is on disk before any button is pressed";
+    Progress().RegisterRun();
+    EXPECT_EQ(Progress().ToJson(), recorded);
+}
+
+TEST_F(RunScreensTest, RestartingFromThePauseScreenNeedsAYes) {
+    const std::shared_ptr<Gameplay::GameData> run = TheGame().Data;
+    TheGame().SaveGame();
+    Tap(EKey::Escape);
+    const UI::PauseScreen& pause = *TheGame().PauseScreen;
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Hand->Press(pause.RestartRun));
+    Tap(EKey::Escape);
+    EXPECT_FALSE(Runtime::Instance->ConfirmationPopup->IsShown());
+    ASSERT_TRUE(pause.IsShown()) << "one press answers the question and no more";
+    EXPECT_EQ(Engine::Time::Scale(), 0.0f);
+
+    ASSERT_TRUE(Hand->Press(pause.RestartRun));
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Hand->Press(Runtime::Instance->ConfirmationPopup->OkButton));
+    Box.RunFrames(3);
+    EXPECT_NE(TheRun().Seed, run->Seed);
+}
+
+TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {
+    Playtest::EnterRoom(Box, EMapTileType::Fight, {"clown", "ghost"});
+    Box.RunSeconds(5.0);
+    UI::ItemOverlayDisplay& machine = *TheGame().ClawMachineOverview;
+    UI::CombatOverviewDisplay& combat = *TheGame().DungeonOverview;
+    const Gameplay::Dungeon& stage = *TheGame().Dungeon;
+    Tap(EKey::C);
+    EXPECT_EQ(machine.Items->GetAllItems().size(), TheGame().ClawMachine->CurrentItems.size());
+    ASSERT_TRUE(Hand->Pick(*machine.Items, 1));
+    EXPECT_EQ(UI::ItemOverlayDisplay::HighlightedItem, machine.Items->Items[1]->Item);
+
+    TheRun().Fighter->Block = 4.0;
+    TheRun().Fighter->Strength = -2.0;
+    Tap(EKey::V);
+    EXPECT_FALSE(machine.IsShown());
+    EXPECT_EQ(UI::ItemOverlayDisplay::HighlightedItem, nullptr);
+    EXPECT_EQ(combat.EffectList->Owner().Children().size(), 2u) << "health and block, but no weakness";
+    std::vector<const Gameplay::Combatant*> visited;
+    for (const EKey key : {EKey::RightArrow, EKey::RightArrow, EKey::RightArrow, EKey::LeftArrow}) {
+        Tap(key);
+        visited.push_back(combat.GetSelectedCombatant());
+    }
+    EXPECT_THAT(visited, ElementsAre(stage.Enemies[1].Get(), stage.Enemies[0].Get(), stage.Fighter.Get(), stage.Enemies[0].Get()));
+
+    Tap(EKey::Escape);
+    EXPECT_FALSE(TheGame().IsPopupShown(true));
+}
+
+TEST_F(RunScreensTest, TheGlossaryExplainsEachLinkOnceButEveryRelatedThing) {
+    PickupItemSetting kind = Named<PickupItemSetting>("tin_sword");
+    kind.Cooldown = 2;
+    kind.HasDropInCooldown = true;
+    kind.RelatedStats = {&Named<Gameplay::StatSetting>("block")};
+    UI::ItemDetailPopup& details = *Runtime::Instance->ItemDetails;
+    UI::TooltipExplanationList& glossary = *details.TooltipExplanation;
+    glossary.ItemsPerList = 4;
+    details.Init(kind.GenerateData(), true);
+    Box.RunFrames(3);
+    EXPECT_TRUE(details.UpgradedDisplay->IsActiveAndEnabled());
+    EXPECT_FALSE(glossary.SecondList->Owner().IsActiveSelf());
+
+    details.ItemDisplay->DescriptionLabel->SetText(
+        R"(<link="st:block">a</link> <link="se:poison">b</link> <link="se:poison">c</link> <link="se:nothing">d</link>)");
+    Box.RunFrames(3);
+    EXPECT_THAT(Titles(*glossary.FirstList), ElementsAre("Metal", "Upgradeable", "Cooldown", "Block"));
+    EXPECT_THAT(Titles(*glossary.SecondList), ElementsAre("Poison", "Block"));
+
+    Engine::InputFeed::Click({10.0f, 10.0f}, Engine::EMouseButton::Right);
+    Box.RunFrames(3);
+    EXPECT_FALSE(details.IsShown());
+}
+
+TEST_F(RunScreensTest, AnEnemysGlossaryExplainsWhatItDropsOnce) {
+    Gameplay::EnemySetting enemy = Named<Gameplay::EnemySetting>("clown");
+    Gameplay::EnemyAbility litter;
+    litter.Ability.AddItem.Enabled = true;
+    litter.Ability.AddItem.Item = &Named<PickupItemSetting>("fluff");
+    enemy.Attacks = {{"First", {litter}}, {"Second", {litter}}};
+    UI::ItemDetailPopup& details = *Runtime::Instance->ItemDetails;
+    details.Init(&enemy, nullptr);
+    Box.RunFrames(3);
+    EXPECT_THAT(Titles(*details.TooltipExplanation->FirstList), ElementsAre("Fluff", "Cloth"));
+    EXPECT_THAT(Titles(*details.TooltipExplanation->SecondList), ElementsAre(enemy.Name.ToString()));
+}
+
+}  // namespace

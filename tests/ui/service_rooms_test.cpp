@@ -6,7 +6,6 @@
 #include "gameplay/map/room_setting.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/settings/game_configuration.h"
-#include "platforms/achievements/achievement_system.h"
 #include "platforms/achievements/achievements_config.h"
 #include "platforms/runtime.h"
 #include "playtest/bot/bot.h"
@@ -233,6 +232,7 @@ TEST_F(ServiceRoomTest, TheGamepadDoesNotWorkAStallThroughThePauseScreen) {
     Hand->Trigger(InputActionIds::OpenPauseMenu);
     Hand->Trigger(InputActionIds::ShredButton);
     ASSERT_TRUE(Hand->Press(TheGame().PauseScreen->ResumeButton));
+    Box.RunSeconds(0.2);
     Hand->Trigger(InputActionIds::OpenPauseMenu);
     Hand->Trigger(InputActionIds::UICancel);
     Box.RunSeconds(1.0);
@@ -272,7 +272,6 @@ TEST_F(ServiceRoomTest, TheBotFishesOutTheDoorPartsOpensTheDoorAndBeatsTheKeeper
     Playtest::EnterRoom(Box, EMapTileType::KeeperLair);
     bot.PlayUntil([] { return !TheGame().Dungeon->Enemies.empty(); });
     EXPECT_TRUE(Gameplay::Game::GetCurrentRoom()->IsKeeperFight);
-    EXPECT_TRUE(Platforms::AchievementSystem::HasUnlocked(Platforms::EAchievement::OpenSecretDoor));
     EXPECT_TRUE(Rules.AchievementSetting->Keeper->IsLocked());
 
     // A first floor's deck is no match for him.

@@ -1,6 +1,7 @@
 #include "ui/hud/combat_overview_display.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
@@ -140,7 +141,8 @@ void CombatOverviewDisplay::ListIntents(const Gameplay::EnemyData& enemy) const 
 
 void CombatOverviewDisplay::ListValues(const Gameplay::Combatant& combatant) const {
     const Gameplay::CombatantData& data = *combatant.Data;
-    AddStatRow(EStatType::Health, data.Health);
+    // Rounded as on the health bar, which stands right above.
+    AddStatRow(EStatType::Health, std::ceil(data.Health));
     if (data.Block > 0.0) {
         AddStatRow(EStatType::Block, data.Block);
     }

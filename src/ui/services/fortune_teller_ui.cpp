@@ -82,7 +82,7 @@ void FortuneTellerUI::Update() {
     if (!_isInitialized || ChoiceUI->Owner().IsActiveInHierarchy()) {
         return;
     }
-    FortuneCardList->IsSelected = HasFocus() && Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
+    FortuneCardList->IsSelected = TrackFocus() && Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
     FollowSelection();
     // Taking another card during the farewell swaps the reward; taking none must not throw it away.
     TakeButton->Interactable = SelectedItem != nullptr;

@@ -93,15 +93,16 @@ void RecycleUI::UpdatePrice() const {
     RecycleButton->UpdateCost(std::floor(Game::Instance->CalculateRecycleCost()) * paidItems);
 }
 
-void RecycleUI::UpdateFocus() const {
+void RecycleUI::UpdateFocus() {
     if (Engine::Input::ActionUp(SelectInventoryAction)) {
         Focus(*Inventory, *Recycler);
     }
     if (Engine::Input::ActionUp(SelectRecyclerAction)) {
         Focus(*Recycler, *Inventory);
     }
-    Recycler->IsSelected &= HasFocus();
-    Inventory->IsSelected = HasFocus() && !Recycler->IsSelected;
+    const bool hasFocus = TrackFocus();
+    Recycler->IsSelected &= hasFocus;
+    Inventory->IsSelected = hasFocus && !Recycler->IsSelected;
 }
 
 void RecycleUI::DeckItemClicked(const UI::ItemDisplay* display) {

@@ -46,7 +46,7 @@ protected:
 private:
     void Update() override;
     void UpdatePrice() const;
-    void UpdateFocus() const;
+    void UpdateFocus();
     void DeckItemClicked(const UI::ItemDisplay* display);
     void RecyclerItemClicked(const UI::ItemDisplay* display);
     void MoveItem(const UI::ItemDisplay* display, ItemDeckDisplay& from, ItemDeckDisplay& to) const;

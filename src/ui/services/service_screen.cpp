@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/assets/fields.h"
+#include "engine/input/input.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/run/game.h"
@@ -40,11 +41,15 @@ Engine::Task ServiceScreen::ShowAndWait() {
 
 void ServiceScreen::Open() {
     Owner().SetActive(true);
+    _hasFocus = false;
     _finished = false;
 }
 
-bool ServiceScreen::HasFocus() const {
-    return NavigationLayer::IsCurrentLayer(Owner());
+bool ServiceScreen::TrackFocus() {
+    constexpr Platforms::InputActionIds kSubmit = Platforms::InputActionIds::UISubmit;
+    const bool isMidPress = Engine::Input::ActionHeld(kSubmit) || Engine::Input::ActionUp(kSubmit);
+    _hasFocus = NavigationLayer::IsCurrentLayer(Owner()) && (_hasFocus || !isMidPress);
+    return _hasFocus;
 }
 
 int ServiceScreen::CountCoupons(Gameplay::ESpecialPerkEffect coupon) {

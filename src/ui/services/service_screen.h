@@ -19,8 +19,9 @@ protected:
     void Open();
     /// Called when the wait ends.
     virtual void Close() { Owner().SetActive(false); }
-    /// False under a popup, whose arrow keys must not also walk the items here.
-    bool HasFocus() const;
+    /// Whether the items here may listen to keys and the gamepad: not under a popup, nor until the press that closed it
+    /// is over. To be asked every frame.
+    bool TrackFocus();
 
     static int CountCoupons(Gameplay::ESpecialPerkEffect coupon);
     /// A deck that is upgraded throughout wins one host over as a fighter, and one transmuted throughout another.
@@ -29,6 +30,7 @@ protected:
 
 private:
     bool _finished = false;
+    bool _hasFocus = false;
 };
 
 }  // namespace UI

@@ -41,7 +41,7 @@ void WorkbenchScreen::Open(ItemFilter filter) {
 
 void WorkbenchScreen::Update() {
     Inventory->IsSelected |= Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
-    Inventory->IsSelected &= HasFocus();
+    Inventory->IsSelected &= TrackFocus();
     FollowSelection();
     if (FinishButton->Clicked()) {
         FinishButtonClicked();

@@ -5,6 +5,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
 #include "ui/items/item_deck_display.h"
+#include "ui/items/item_selection_group.h"
 #include "ui/widgets/exposed_button.h"
 #include "engine/ui/selectable.h"
 
@@ -49,7 +50,10 @@ bool PointingHands::Pick(const UI::ItemDeckDisplay& grid, int cell) {
     if (!Engine::EventSystem::IsReachable(target->Owner())) {
         return false;
     }
-    Click(Engine::RectOf(*target).ScreenRect().Center());
+    // A second click would let go of it again.
+    if (grid.SelectionGroup->SelectedItem != target) {
+        Click(Engine::RectOf(*target).ScreenRect().Center());
+    }
     return true;
 }
 

@@ -16,7 +16,7 @@ class ChaseLights final : public Engine::Component {
 
     float BulbsPerSecond = 4.0f;
     float BulbsPerWave = 4.0f;
-    float DimAlpha = 0.45f;
+    float DimAlpha = 0.6f;
 
 private:
     void OnCreate() override;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "engine/physics/collider.h"
+#include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
@@ -40,24 +41,48 @@ struct Trial {
     bool IsEnemy() const { return !Claw->CanBeUsedByPlayer; }
     std::string Name() const { return fmt::format("{} {}", Claw->AssetName(), Pile); }
     JsonLine Heading() const {
-        return JsonLine().Text("claw", Claw->AssetName()).Text("user", IsEnemy() ? "enemy" : "player").Text("pile", Pile);
+        return JsonLine()
+            .Text("claw", Claw->AssetName())
+            .Text("user", IsEnemy() ? "enemy" : "player")
+            .Text("pile", Pile);
     }
 };
 
-struct Tally {
+/// A number of items, and how many of those are combat items rather than fluff and the like.
+struct Haul {
     int Items = 0;
+    int CombatItems = 0;
+
+    void Add(const Gameplay::PickupItemSetting& kind, int count) {
+        Items += count;
+        CombatItems += kind.Type == Gameplay::EPickupItemType::Combat ? count : 0;
+    }
+    Haul operator+(const Haul& other) const { return {Items + other.Items, CombatItems + other.CombatItems}; }
+    Haul operator-(const Haul& other) const { return {Items - other.Items, CombatItems - other.CombatItems}; }
+};
+
+struct Tally {
+    Haul Caught;
     int Empty = 0;
     int Escaped = 0;
     int Stuck = 0;
 };
 
 /// Every pick-up is also an encounter.
-int CountPickUps() {
-    int count = 0;
-    for (const auto* item : Engine::Content().All<Gameplay::PickupItemSetting>()) {
-        count += Platforms::Runtime::Progress->ProgressData.GetEncounters(item);
+Haul CountPickUps() {
+    Haul haul;
+    for (const auto* kind : Engine::Content().All<Gameplay::PickupItemSetting>()) {
+        haul.Add(*kind, Platforms::Runtime::Progress->ProgressData.GetEncounters(kind));
     }
-    return count;
+    return haul;
+}
+
+Haul CountPile(const ClawMachine& machine) {
+    Haul haul;
+    for (const Gameplay::PickupItem* item : machine.CurrentItems) {
+        haul.Add(*item->Data->Setting, 1);
+    }
+    return haul;
 }
 
 int CountEscaped(const ClawMachine& machine) {
@@ -81,8 +106,8 @@ void PreparePile(Sandbox& sandbox, const ClawMachine& machine, std::string_view 
 }
 
 /// The bot aims, and a second claw keeps the turn open while the load lands.
-int GrabAsPlayer(Sandbox& sandbox, const ClawMachine& machine) {
-    const int before = CountPickUps();
+Haul GrabAsPlayer(Sandbox& sandbox, const ClawMachine& machine) {
+    const Haul before = CountPickUps();
     const double deadline = sandbox.Seconds() + kLongestGrab;
     Bot(sandbox).PlayUntil([&] { return !machine.ClawMovementAllowed() || sandbox.Seconds() > deadline; });
     sandbox.Await("the next claw", [&] { return machine.LastRound() && machine.ClawMovementAllowed(); }, kLongestGrab);
@@ -90,10 +115,10 @@ int GrabAsPlayer(Sandbox& sandbox, const ClawMachine& machine) {
     return CountPickUps() - before;
 }
 
-int GrabAsEnemy(Sandbox& sandbox, const ClawMachine& machine, const ClawSetting& claw) {
+Haul GrabAsEnemy(Sandbox& sandbox, const ClawMachine& machine, const ClawSetting& claw) {
     // What the enemy knocks into the tray is the player's.
-    const auto accountedFor = [&machine] { return static_cast<int>(machine.CurrentItems.size()) + CountPickUps(); };
-    const int before = accountedFor();
+    const auto accountedFor = [&machine] { return CountPile(machine) + CountPickUps(); };
+    const Haul before = accountedFor();
     const Engine::TaskHandle grab = StartEnemyGrab(claw.AssetName());
     sandbox.Await("the enemy's grab", [&grab] { return !grab.IsRunning(); }, kLongestGrab);
     sandbox.RunSeconds(kLandingSeconds);
@@ -107,9 +132,9 @@ void Grab(const Trial& trial, const Options& options, int seed, Tally& tally) {
         const ClawMachine& machine =
             StartSparring(sandbox, {trial.IsEnemy() ? "normal" : trial.Claw->AssetName(), "normal"});
         PreparePile(sandbox, machine, trial.Pile);
-        const int items = trial.IsEnemy() ? GrabAsEnemy(sandbox, machine, *trial.Claw) : GrabAsPlayer(sandbox, machine);
-        tally.Items += items;
-        tally.Empty += items == 0 ? 1 : 0;
+        const Haul haul = trial.IsEnemy() ? GrabAsEnemy(sandbox, machine, *trial.Claw) : GrabAsPlayer(sandbox, machine);
+        tally.Caught = tally.Caught + haul;
+        tally.Empty += haul.Items == 0 ? 1 : 0;
         if (const int escaped = CountEscaped(machine)) {
             fmt::print(stderr, "{}, seed {}: {} escaped\n", trial.Name(), seed, escaped);
             tally.Escaped += escaped;
@@ -129,10 +154,11 @@ bool Measure(const Trial& trial, const Options& options) {
         Grab(trial, options, seed, tally);
     }
     const auto grabs = static_cast<double>(options.Seeds.size());
-    const double mean = tally.Items / grabs;
+    const double mean = tally.Caught.Items / grabs;
     const double emptyShare = tally.Empty / grabs;
     trial.Heading()
         .Number("mean_items", mean)
+        .Number("mean_combat_items", tally.Caught.CombatItems / grabs)
         .Number("empty_share", emptyShare)
         .Number("escaped", tally.Escaped)
         .Number("stuck", tally.Stuck)

@@ -20,8 +20,9 @@ struct ClawScene {
 };
 
 constexpr std::array kClawScenes{
-    ClawScene{"normal", 3.4},       ClawScene{"magnet", 3.2},    ClawScene{"tentacle", 3.9},    ClawScene{"harpoon", 0.9},
-    ClawScene{"anti_gravity", 1.8}, ClawScene{"slingshot", 0.6}, ClawScene{"sticky_cane", 3.9}, ClawScene{"propeller", 1.5},
+    ClawScene{"normal", 3.4},      ClawScene{"magnet", 3.2},       ClawScene{"tentacle", 3.9},
+    ClawScene{"harpoon", 0.9},     ClawScene{"anti_gravity", 1.8}, ClawScene{"slingshot", 0.6},
+    ClawScene{"sticky_cane", 3.9}, ClawScene{"propeller", 1.5},
 };
 
 /// Shoots from within the frame loop, because the bot keeps its hands on some claws while they work.
@@ -29,12 +30,11 @@ void ShowClaw(Tour& tour, const ClawScene& scene) {
     StartRun(tour);
     StartSparring(tour, {scene.Claw, "normal", "magnet"});
     const std::string name = std::string("claw_") + scene.Claw;
+    tour.RunSeconds(0.5);
+    tour.Shoot(name + "_ready");
     std::optional<double> due;
     bool isShot = false;
-    ClawMachine::ClawDropped.Subscribe(&tour, [&] {
-        tour.Shoot(name + "_aiming");
-        due = tour.Seconds() + scene.SecondsAfterDrop;
-    });
+    ClawMachine::ClawDropped.Subscribe(&tour, [&] { due = tour.Seconds() + scene.SecondsAfterDrop; });
     tour.OnFrame.Subscribe(&tour, [&] {
         if (due && tour.Seconds() >= *due && !std::exchange(isShot, true)) {
             tour.Shoot(name);

@@ -1,6 +1,7 @@
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 
 #include "engine/assets/fields.h"
+#include "engine/physics/body.h"
 #include "engine/physics/collider.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/items/pickup_item_data.h"
@@ -139,6 +140,13 @@ Engine::Vec2 ClawMachineBox::GetRandomPositionInsideBox() const {
 
 Engine::Vec2 ClawMachineBox::GetRandomPositionInsideWater() const {
     return RandomPointIn(WaterLevel->Trigger->Bounds());
+}
+
+void ClawMachineBox::ReturnStrayItems() const {
+    std::size_t count = 0;
+    for (const PickupItem* stray : GetItemsInEnemyClawTrigger()) {
+        stray->RigidBody->SetPosition(ItemSpawnPoints[count++ % ItemSpawnPoints.size()]->Position());
+    }
 }
 
 void ClawMachineBox::OpenBottomHatch() const {

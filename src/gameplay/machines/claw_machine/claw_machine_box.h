@@ -72,6 +72,8 @@ class ClawMachineBox final : public Engine::Component {
     Engine::Vec2 GetRandomPositionInsideBox() const;
     Engine::Vec2 GetRandomPositionInsideWater() const;
 
+    /// Drops back in whatever a player's claw pushed out through the open top.
+    void ReturnStrayItems() const;
     void OpenBottomHatch() const;
     void CloseBottomHatch() const;
 

@@ -10,8 +10,8 @@
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
-#include "platforms/runtime.h"
 #include "platforms/audio/audio_settings.h"
+#include "platforms/runtime.h"
 #include "ui/hud/claw_timer.h"
 #include "ui/widgets/exposed_button.h"
 
@@ -77,6 +77,7 @@ void PropellerClaw::SetBlowing(bool blowing) {
     State = blowing ? EPropellerClawState::Blowing : EPropellerClawState::Inactive;
     _remainingBlowTime = Game::Instance->Data->PropellerTime;
     Machine->PropellerClawTimer->Show(blowing);
+    Machine->PropellerClawTimer->UpdatePercentage(1.0f);
     WindEffector->SetEnabled(blowing);
     PropellerRotator->SetLocalRotation(0.0f);
     _aimGuide->SetActive(false);

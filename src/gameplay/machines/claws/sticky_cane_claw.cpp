@@ -53,6 +53,7 @@ Engine::Task StickyCaneClaw::Drop() {
     co_await LetLoadFall(kFallSeconds);
     SetTopWallOpen(false);
     co_await Engine::Seconds(kBeat);
+    Box().ReturnStrayItems();
 }
 
 Engine::Task StickyCaneClaw::EnemyClawRoutine(Engine::Vec2 startPosition) {

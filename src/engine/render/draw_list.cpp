@@ -87,6 +87,7 @@ void DrawList::Clear() {
 
 void DrawList::BeginPass(const Rect& viewport, const Color& background) {
     _data.Passes.push_back({.Viewport = viewport, .Background = background, .HasMasks = false, .Batches = {}});
+    _isConfined = false;
     BeginDrawable({});
 }
 
@@ -94,10 +95,13 @@ void DrawList::BeginDrawable(const Affine& spaceToScreen) {
     _spaceToScreen = spaceToScreen;
     _localToScreen = spaceToScreen;
     _clips.assign(1, _data.Passes.back().Viewport);
-    _masking = EMasking::None;
+    _masking = _isConfined ? EMasking::VisibleInside : EMasking::None;
 }
 
 void DrawList::SetMasking(EMasking masking) {
+    if (_isConfined) {
+        return;
+    }
     // Masks come first in a pass, so by now it is known whether there are any to test against.
     bool& hasMasks = _data.Passes.back().HasMasks;
     hasMasks = hasMasks || masking == EMasking::DrawsMask || masking == EMasking::VisibleInside;

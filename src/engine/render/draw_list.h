@@ -65,6 +65,8 @@ public:
     void Clear();
     /// Starts the picture of one camera, or the overlay. A background without alpha leaves what was drawn before.
     void BeginPass(const Rect& viewport, const Color& background);
+    /// For the rest of the pass, everything shows only inside the masks drawn so far.
+    void ConfineToMasks() { _isConfined = true; }
     void BeginDrawable(const Affine& spaceToScreen);
     const DrawData& Data() const { return _data; }
 
@@ -88,6 +90,7 @@ private:
     Affine _localToScreen;
     std::vector<Rect> _clips;
     EMasking _masking = EMasking::None;
+    bool _isConfined = false;
 };
 
 }  // namespace Engine

@@ -5,6 +5,7 @@
 
 #include "engine/core/log.h"
 #include "engine/render/camera.h"
+#include "engine/render/lens.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -91,14 +92,39 @@ private:
     int _sequence = 0;
 };
 
-void Paint(DrawList& list, const Drawable& drawable, const Affine& worldToScreen) {
+void Paint(DrawList& list, const Drawable& drawable, const Affine& worldToScreen, const Affine& magnification = {}) {
     if (drawable.Space() == EDrawSpace::World) {
-        list.BeginDrawable(worldToScreen);
+        list.BeginDrawable(magnification * worldToScreen);
         list.SetTransform(drawable.Owner().LocalToWorld());
     } else {
-        list.BeginDrawable({});
+        list.BeginDrawable(magnification);
     }
     Log::Guarded([&] { drawable.Draw(list); });
+}
+
+void PaintView(DrawList& list, const Camera& camera, const std::vector<const Drawable*>& drawables,
+               const Affine& magnification = {}) {
+    const Affine worldToScreen = camera.WorldToScreenTransform();
+    for (const Drawable* drawable : drawables) {
+        if (camera.CullingMask.Contains(drawable->Owner().Layer())) {
+            Paint(list, *drawable, worldToScreen, magnification);
+        }
+    }
+}
+
+void PaintLens(DrawList& list, const Lens& lens, const DrawingOrder& order) {
+    list.BeginPass(lens.ScreenRect(), kClear);
+    Paint(list, lens, {});
+    list.ConfineToMasks();
+    std::vector<const Drawable*> unmasked = order.ForCameras;
+    std::erase_if(unmasked, [](const Drawable* drawable) { return dynamic_cast<const SpriteMask*>(drawable); });
+    for (const Camera* camera : Camera::All()) {
+        PaintView(list, *camera, unmasked, lens.Magnification());
+    }
+    for (auto below = order.Overlays.begin(); *below != &lens; ++below) {
+        Paint(list, **below, {}, lens.Magnification());
+    }
+    list.BeginPass({{}, Screen::Size()}, kClear);
 }
 
 }  // namespace
@@ -108,16 +134,15 @@ void PaintScenes(DrawList& list) {
     const DrawingOrder order;
     for (const Camera* camera : Camera::All()) {
         list.BeginPass(camera->PixelRect(), camera->BackgroundColor);
-        const Affine worldToScreen = camera->WorldToScreenTransform();
-        for (const Drawable* drawable : order.ForCameras) {
-            if (camera->CullingMask.Contains(drawable->Owner().Layer())) {
-                Paint(list, *drawable, worldToScreen);
-            }
-        }
+        PaintView(list, *camera, order.ForCameras);
     }
     list.BeginPass({{}, Screen::Size()}, kClear);
     for (const Drawable* drawable : order.Overlays) {
-        Paint(list, *drawable, {});
+        if (const auto* lens = dynamic_cast<const Lens*>(drawable)) {
+            PaintLens(list, *lens, order);
+        } else {
+            Paint(list, *drawable, {});
+        }
     }
 }
 

@@ -26,7 +26,10 @@ void MachineTest::Play(Engine::Task task) {
 const PickupItemSetting& MachineTest::Kind(const std::string& fields) {
     std::vector<Engine::ContentError> errors;
     PickupItemSetting& kind = _kinds.emplace_back();
-    const std::string yaml = "{Image: items/marble, Material: metal, CircleColliderRadius: 0.25, " + fields + "}";
+    const std::string yaml =
+        "{Name: Items/marble/Name, Description: Items/marble/Description, Image: items/marble, "
+        "Material: metal, CircleColliderRadius: 0.25, " +
+        fields + "}";
     Engine::Loader(Engine::Content(), errors).Load(kind, Engine::ContentNode::Parse(yaml, "test", errors));
     for (const Engine::ContentError& error : errors) {
         ADD_FAILURE() << error.ToString();

@@ -1,12 +1,12 @@
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
 #include "gameplay/fighters/fighter_data.h"
+#include "gameplay/items/collected_item_data.h"
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/machines/claws/propeller_claw.h"
 #include "gameplay/machines/claws/slingshot_claw.h"
 #include "support/machine_test.h"
 #include "ui/hud/collected_item_display.h"
-#include "gameplay/items/collected_item_data.h"
 #include "ui/widgets/exposed_button.h"
 
 namespace {
@@ -30,12 +30,9 @@ protected:
     }
 
     static std::vector<std::pair<Engine::Event<>*, const char*>> Events() {
-        return {{&ClawMachine::ClawReady, "ready "},
-                {&ClawMachine::ClawDropped, "drop "},
-                {&ClawMachine::ClawInterrupted, "interrupt "},
-                {&ClawMachine::ClawUninterrupted, "bottom "},
-                {&ClawMachine::ClawItemsDropped, "release "},
-                {&ClawMachine::ClawActionFinished, "finished"}};
+        return {{&ClawMachine::ClawReady, "ready "},           {&ClawMachine::ClawDropped, "drop "},
+                {&ClawMachine::ClawInterrupted, "interrupt "}, {&ClawMachine::ClawUninterrupted, "bottom "},
+                {&ClawMachine::ClawItemsDropped, "release "},  {&ClawMachine::ClawActionFinished, "finished"}};
     }
 
     static Engine::Vec2 ClawPosition() { return Machine().CurrentClaw->Slider->Position(); }
@@ -101,6 +98,7 @@ TEST_F(ClawTurn, SteeringEndsAtMostAStepPastTheLimitAndASecondPressStopsTheDesce
 
 TEST_F(ClawTurn, ASkipAndADropInOneFrameOnlySkip) {
     Spar();
+    Box.RunFrames(2);
     Machine().SkipTurnButton->OnSubmit();
     Machine().DropButton->OnSubmit();
     Box.RunFrames(3);
@@ -111,11 +109,11 @@ TEST_F(ClawTurn, ASkipAndADropInOneFrameOnlySkip) {
 
 TEST_F(ClawTurn, TheTimerDropsTheClaw) {
     GivePerk("{SpecialEffect: ClawTimer, ClawTimer: 2}");
+    double readyAt = 0.0;
+    ClawMachine::ClawReady.Subscribe(this, [this, &readyAt] { readyAt = Box.Seconds(); });
     Playtest::StartSparring(Box, {"normal"});
-    Box.RunSeconds(1.8);
-    EXPECT_EQ(Heard, "ready ");
-    Box.RunSeconds(0.4);
-    EXPECT_EQ(Heard, "ready drop ");
+    Box.Await("the drop", [this] { return Heard == "ready drop "; });
+    EXPECT_NEAR(Box.Seconds() - readyAt, 2.0 / Game::CalculateGameSpeed(), 0.05);
 }
 
 TEST_F(ClawTurn, ALongQueueWithReplacedAddedAndUnknownClawsStillStarts) {

@@ -102,6 +102,7 @@ TEST_F(ItemsInTheBox, AnAirStreamBlowsOnlyWhileItsConditionHolds) {
     const PickupItem& leaf = Hang(Kind(), {1.0f, -1.5f});
     const auto isBlown = [&] {
         Box.RunSeconds(0.1);
+        leaf.RigidBody->SetPosition({1.0f, -1.5f});
         leaf.RigidBody->SetVelocity(Engine::Vec2{0.0f});
         Box.RunSeconds(0.1);
         return glm::length(leaf.RigidBody->Velocity()) > 0.0f;

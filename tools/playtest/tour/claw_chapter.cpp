@@ -62,10 +62,8 @@ void VisitLiquids(Tour& tour) {
 
 void VisitItemEffects(Tour& tour) {
     StartRun(tour);
-    Gameplay::Game::Instance->Data->ClawTimerActive = true;
-    Gameplay::Game::Instance->Data->ClawTimer = 20.0f;
+    Give({"stopwatch", "die", "die"});
     const ClawMachine& machine = StartSparring(tour, {"normal", "normal"});
-    PourIn(tour, {"die", "die", "tin_sword", "star_shield"});
     Gameplay::PickupList plain = machine.CurrentItems;
     for (const auto* effect : Engine::Content().All<Gameplay::ItemEffectSetting>()) {
         const auto taker = std::find_if(plain.rbegin(), plain.rend(), [effect](const Gameplay::PickupItem* item) {
@@ -83,10 +81,22 @@ void VisitEnemyGrab(Tour& tour) {
     StartRun(tour);
     StartSparring(tour, {"normal"});
     StartEnemyGrab("enemy_normal");
-    tour.RunSeconds(4.2);
+    tour.RunSeconds(3.3);
     tour.Shoot("claw_enemy");
 }
 
+void VisitPrizeMachines(Tour& tour) {
+    for (const auto& [type, name] : {std::pair(Gameplay::EMapTileType::Healing, "healing_machine"),
+                                     std::pair(Gameplay::EMapTileType::MysteryClawMachine, "mystery_machine")}) {
+        const Gameplay::Game& game = StartRun(tour);
+        EnterRoom(tour, type);
+        tour.Await("the claw", [&game] { return game.ClawMachine->ClawMovementAllowed(); });
+        tour.RunSeconds(1.0);
+        tour.Shoot(name);
+    }
+}
+
+const TourChapter kPrizeMachines("prize_machines", VisitPrizeMachines);
 const TourChapter kClaws("claws", VisitClaws, EEdition::Desktop);
 const TourChapter kLiquids("liquids", VisitLiquids);
 const TourChapter kItemEffects("item_effects", VisitItemEffects);

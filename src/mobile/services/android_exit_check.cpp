@@ -5,10 +5,15 @@
 #include "engine/app/application.h"
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
-#include "ui/menus/character_selection_screen.h"
-#include "ui/menus/difficulty_selection_screen.h"
-#include "ui/menus/select_save_slot_screen.h"
-#include "ui/menus/start_menu.h"
+#include "ui/menus/compendium/compendium_screen.h"
+#include "ui/menus/options/options_menu.h"
+#include "ui/menus/paws/lucky_paw_selection_screen.h"
+#include "ui/menus/saves/select_save_slot_screen.h"
+#include "ui/menus/setup/character_selection_screen.h"
+#include "ui/menus/setup/debt_level_chooser.h"
+#include "ui/menus/setup/difficulty_selection_screen.h"
+#include "ui/menus/title/credits_screen.h"
+#include "ui/menus/title/start_menu.h"
 
 namespace Mobile {
 

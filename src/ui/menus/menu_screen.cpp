@@ -4,6 +4,7 @@
 #include "platforms/runtime.h"
 #include "ui/popups/input_popup.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
 
@@ -15,6 +16,12 @@ void MenuScreen::Show(bool show) {
     Owner().SetActive(show);
     if (show) {
         Init();
+    }
+}
+
+void MenuScreen::OnMessage(std::string_view name) {
+    if (name == NavigationLayer::kSelectedMessage) {
+        OnLayerSelected();
     }
 }
 

@@ -18,6 +18,10 @@ public:
     /// Prepares it, each time it is shown.
     virtual void Init() {}
     virtual void BackButtonClicked() { Show(false); }
+    /// The navigation layer on its object has got the focus. When it is shown, this comes before `Init`.
+    virtual void OnLayerSelected() {}
+
+    void OnMessage(std::string_view name) override;
 
 protected:
     void Update() override;

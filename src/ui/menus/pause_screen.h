@@ -9,8 +9,9 @@ class GameData;
 
 namespace UI {
 
+class CompendiumScreen;
 class ExposedButton;
-class MenuScreen;
+class OptionsMenu;
 
 /// The menu of a paused run. The game stands still for as long as it shows.
 class PauseScreen final : public Engine::Component {
@@ -24,8 +25,8 @@ public:
     Engine::Ref<ExposedButton> CompendiumButton;
     Engine::Ref<ExposedButton> ResumeButton;
     Engine::Ref<ExposedButton> RestartRun;
-    Engine::Ref<MenuScreen> OptionsMenu;
-    Engine::Ref<MenuScreen> Compendium;
+    Engine::Ref<UI::OptionsMenu> OptionsMenu;
+    Engine::Ref<CompendiumScreen> Compendium;
     Engine::Ref<ExposedButton> ExitToMainMenuButton;
 
     void Show(bool show) { Owner().SetActive(show); }

@@ -4,7 +4,7 @@
 #include "platforms/handlers/mobile_handler.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
-#include "ui/menus/character_selection_screen.h"
+#include "ui/menus/setup/character_selection_screen.h"
 #include "ui/widgets/exposed_button.h"
 #include "utils/localize_text.h"
 

@@ -7,8 +7,8 @@
 #include "gameplay/run/game_data.h"
 #include "mobile/services/cloud/cloud_refresh_requester.h"
 #include "mobile/services/cloud/mobile_save_game_display.h"
-#include "ui/menus/select_save_slot_screen.h"
-#include "ui/menus/start_menu.h"
+#include "ui/menus/saves/select_save_slot_screen.h"
+#include "ui/menus/title/start_menu.h"
 #include "ui/widgets/exposed_button.h"
 #include "utils/loca_helper.h"
 

@@ -2,7 +2,7 @@
 
 #include "engine/assets/fields.h"
 #include "engine/ui/label.h"
-#include "ui/menus/save_slot_display.h"
+#include "ui/menus/saves/save_slot_display.h"
 
 namespace Mobile {
 

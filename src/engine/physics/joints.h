@@ -52,6 +52,11 @@ class HingeJoint final : public Joint {
 
     /// Degrees a second, clockwise positive. At 0 the motor is a brake.
     void SetMotorSpeed(float speed);
+    /// Sets that speed, or the brake once the limit that way is reached. For every physics step.
+    void DriveToLimit(float speed) {
+        const bool isFree = speed > 0.0f ? Angle() < _maxAngle : Angle() > _minAngle;
+        SetMotorSpeed(isFree ? speed : 0.0f);
+    }
     /// The motor is off at 0.
     void SetMaxMotorTorque(float torque);
 

@@ -8,15 +8,6 @@
 #include "gameplay/machines/claws/claw_setting.h"
 
 namespace Gameplay {
-namespace {
-
-/// Clockwise for a positive speed, and held still at the limit.
-void Turn(Engine::HingeJoint& finger, float speed) {
-    const bool isFree = speed > 0.0f ? finger.Angle() < finger.MaxAngle() : finger.Angle() > finger.MinAngle();
-    finger.SetMotorSpeed(isFree ? speed : 0.0f);
-}
-
-}  // namespace
 
 FIELDS(NormalClaw) {
     FIELD(LeftClaw).Required();
@@ -43,8 +34,8 @@ void NormalClaw::FixedUpdate() {
     Claw::FixedUpdate();
     const NormalClawSettings& tuning = Setting().NormalClawSettings;
     const float outward = ClawState == EClawState::Open ? tuning.ClawOpenSpeed : -tuning.ClawCloseSpeed;
-    Turn(*RightClaw, -outward);
-    Turn(*LeftClaw, outward);
+    RightClaw->DriveToLimit(-outward);
+    LeftClaw->DriveToLimit(outward);
 }
 
 Engine::Task NormalClaw::Drop() {

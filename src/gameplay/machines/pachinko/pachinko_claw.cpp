@@ -16,11 +16,6 @@ namespace {
 constexpr float kOpenSeconds = 1.0f;
 constexpr float kSnapFactor = 10.0f;
 
-void DriveToLimit(Engine::HingeJoint& finger, float speed) {
-    const bool isAtLimit = speed > 0.0f ? finger.Angle() >= finger.MaxAngle() : finger.Angle() <= finger.MinAngle();
-    finger.SetMotorSpeed(isAtLimit ? 0.0f : speed);
-}
-
 }  // namespace
 
 FIELDS(PachinkoClaw) {
@@ -66,8 +61,8 @@ void PachinkoClaw::ResetClaw(const PachinkoItem& item) {
 }
 
 void PachinkoClaw::FixedUpdate() {
-    DriveToLimit(*LeftClaw, IsOpen ? _speed : -_speed);
-    DriveToLimit(*RightClaw, IsOpen ? -_speed : _speed);
+    LeftClaw->DriveToLimit(IsOpen ? _speed : -_speed);
+    RightClaw->DriveToLimit(IsOpen ? -_speed : _speed);
     const Engine::Vec2 position = Slider->Position();
     _moveSound.FollowMotion(std::abs(position.x - std::exchange(_previousSliderPosition, position).x));
 }

@@ -3,6 +3,10 @@
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
+namespace UI {
+class StartMenu;
+}
+
 namespace Mobile {
 
 /// Works out which of the title scene's screens the player is looking at.
@@ -23,6 +27,18 @@ public:
     };
 
     static inline Engine::Event<UiState> OnStateChange;
+
+    Engine::Ref<UI::StartMenu> StartMenu;  ///< Nothing is worked out until this is set.
+
+    /// `Gameplay` outside the title scene.
+    static UiState CurrentState() { return _currentState; }
+
+private:
+    void Update() override;
+    void OnDestroy() override { ChangeTo(UiState::Gameplay); }
+    static void ChangeTo(UiState state);
+
+    static inline UiState _currentState = UiState::Gameplay;
 };
 
 }  // namespace Mobile

@@ -59,6 +59,7 @@ void Body::OnDisable() {
         std::erase(PhysicsWorld::Get().Bodies, this);
         _targetPosition.reset();
         _targetRotation.reset();
+        RefreshColliders();
     }
 }
 

@@ -90,7 +90,7 @@ private:
     float _density = 1.0f;
     const PhysicsMaterial* _material = nullptr;
 
-    Body* _body = nullptr;
+    Ref<Body> _body;
     std::vector<b2Fixture*> _fixtures;
     Affine _builtFor;
     std::uint32_t _seenVersion = 0;

@@ -44,7 +44,8 @@ bool Modifies(const ItemEffectSetting& effect) {
     });
 }
 
-bool StrengthensAny(const ItemEffectSetting& effect, const std::vector<Ability>& abilities, bool multipliedBlockCounts) {
+bool StrengthensAny(const ItemEffectSetting& effect, const std::vector<Ability>& abilities,
+                    bool multipliedBlockCounts) {
     return std::ranges::any_of(abilities, [&](const Ability& ability) {
         const bool blocks = ability.Block.Enabled && (multipliedBlockCounts || !ability.Block.Multiply);
         return (ability.Damage.Enabled && Modifies<IncreaseDamage, SpreadDamage>(effect)) ||
@@ -161,6 +162,13 @@ void PickupItem::Update() {
     _spriteRenderer->SortingOrder = isHighlighted ? kHighlightOrder : 0;
 }
 
+void PickupItem::OnDestroyRequested() {
+    // Whoever destroys it, the machine's list never holds an item that is gone.
+    if (_machine) {
+        _machine->RemoveItem(this, false);
+    }
+}
+
 void PickupItem::UpdateScale() {
     const Engine::Vec2 scale{_scale * static_cast<float>(Game::Instance->Data->ItemScale)};
     if (Data->Setting->Type == EPickupItemType::Combat && Owner().LocalScale() != scale) {
@@ -242,7 +250,6 @@ Engine::Task PickupItem::Explode(float radius, float strength) {
     }
     co_await Engine::NextFrame();
     if (!IsDestroyed()) {
-        _machine->RemoveItem(this, false);
         Engine::Destroy(Owner());
     }
 }

@@ -93,6 +93,7 @@ private:
 
     void FixedUpdate() override;
     void Update() override;
+    void OnDestroyRequested() override;
 
     void ShowData();
     void BuildCollider();

@@ -130,7 +130,8 @@ void TouchTutorial::Start() {
         Owner().SetActive(false);
         return;
     }
-    // Older versions kept the steps with the settings.
+    Instance = this;
+    // The settings may hold an older copy.
     const std::vector<TutorialState>& inSettings = Runtime::Settings->ActiveSettings.CompletedTutorialStates;
     const std::vector<TutorialState>& inProgress = Runtime::Progress->ProgressData.CompletedTutorialStates;
     _completedStates = inSettings.size() > inProgress.size() ? inSettings : inProgress;

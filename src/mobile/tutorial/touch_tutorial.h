@@ -32,6 +32,8 @@ class TouchCatcher;
 class TouchTutorial final : public Engine::Component {
     REFLECT(TouchTutorial, Engine::Component);
 
+    /// Null outside a phone's run.
+    static inline Engine::Ref<TouchTutorial> Instance;
     /// Raised before the next step is chosen.
     static inline Engine::Event<TutorialState> OnTutorialStepCompleted;
 

@@ -52,7 +52,7 @@ Engine::RectTransform& TouchTutorialTapTarget::Rect() const {
 }
 
 void TouchTutorialTapTarget::OnEnable() {
-    if (const TouchTutorialTapTarget* first = TryGetTapTarget(_state)) {
+    if (const TouchTutorialTapTarget* first = TryGetTapTarget(_state); first && !first->IsDestroyed()) {
         Engine::Log::Error("{} cannot be the tap target of {}: {} already is", Owner().Path(), Engine::EnumName(_state),
                            first->Owner().Path());
     } else {

@@ -16,6 +16,7 @@ void Rampage(Sandbox& sandbox) {
     const auto isOver = [&sandbox] {
         return sandbox.Seconds() >= sandbox.Settings().Minutes * 60.0 || !sandbox.Errors().empty();
     };
+    sandbox.SkipsTutorial = false;
     sandbox.Launch();
     while (!isOver()) {
         bot.PlayUntil(

@@ -32,6 +32,7 @@ class RecordedRun {
 public:
     RecordedRun(const Options& options, int seed)
         : _sandbox(options, seed), _bot(_sandbox), _fighter(FighterFor(options, seed)) {
+        _sandbox.SkipsTutorial = false;
         Gameplay::Game::OnEncounterEnded.Subscribe(this, [this](const Gameplay::GameData&, bool) { ++_rooms; });
         _bot.OnRoutine.Subscribe(this, &RecordedRun::ShootOnceARoom);
     }

@@ -13,6 +13,9 @@
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
+#include "engine/core/enums.h"
+#include "platforms/persistency/persistent_progress.h"
+#include "platforms/runtime.h"
 
 namespace Playtest {
 namespace {
@@ -46,6 +49,7 @@ Sandbox::Sandbox(Options options, int seed)
 Sandbox::~Sandbox() {
     Engine::ResetEngine();
     Engine::Log::OnMessage().Unsubscribe(this);
+    Engine::Scenes::OnSceneLoaded().Unsubscribe(&SkipsTutorial);
     Engine::DateTime::SetClock({});
     alarm(0);
     Engine::Application::SetPlatform(Engine::ERunningPlatform::Linux);
@@ -62,6 +66,14 @@ void Sandbox::SetUpDevice() const {
     Engine::Scenes::UsePhoneScenes(_options.Phone);
     const Engine::Vec2Int size = _options.Size.value_or(_options.Phone ? kPhoneSize : kDesktopSize);
     Engine::Screen::SetSize(size.x, size.y);
+    Engine::Scenes::OnSceneLoaded().Unsubscribe(&SkipsTutorial);
+    Engine::Scenes::OnSceneLoaded().Subscribe(&SkipsTutorial, [this](const std::string&) { SkipTutorialIfWanted(); });
+}
+
+void Sandbox::SkipTutorialIfWanted() const {
+    if (_options.Phone && SkipsTutorial && Platforms::Runtime::Progress) {
+        Platforms::Runtime::Progress->ProgressData.CompletedTutorialStates = Engine::EnumValues<Mobile::TutorialState>();
+    }
 }
 
 void Sandbox::Launch() {

@@ -33,6 +33,9 @@ public:
     /// Raised after every frame.
     Engine::Event<> OnFrame;
 
+    /// Whether a phone's scenes find every step of the tutorial completed.
+    bool SkipsTutorial = true;
+
     const Options& Settings() const { return _options; }
     int Seed() const { return _seed; }
 
@@ -60,6 +63,7 @@ public:
 
 private:
     void SetUpDevice() const;
+    void SkipTutorialIfWanted() const;
     void ApplyLanguage() const;
 
     Options _options;

@@ -28,6 +28,8 @@ public:
     bool Press(Engine::Selectable* control);
     /// Chooses a cell of a grid, on whichever page it lies. False if the grid takes no choice from this device now.
     virtual bool Pick(const UI::ItemDeckDisplay& grid, int cell) = 0;
+    /// Clicks or taps a point of the screen. A gamepad cannot.
+    virtual void Click(Engine::Vec2 /*screen*/) {}
     /// Presses and releases what is bound to the action. Fingers tap the middle of the screen instead.
     virtual void Trigger(Platforms::InputActionIds action) = 0;
     /// One tile on the map.
@@ -57,7 +59,6 @@ protected:
     using Hands::Hands;
 
     bool Reach(Engine::Selectable& control) final;
-    virtual void Click(Engine::Vec2 screen) = 0;
     /// Moves what is at that point up (1) or down (-1) a little.
     virtual void Scroll(Engine::Vec2 screen, int direction) = 0;
 };

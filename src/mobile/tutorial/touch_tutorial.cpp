@@ -111,6 +111,10 @@ void TouchTutorial::ResetTutorialSteps() {
     _clawSwipeRightCompleted = false;
 }
 
+UI::ExposedButton& TouchTutorial::AcceptButton() const {
+    return *_acceptButton;
+}
+
 void TouchTutorial::OnEnable() {
     GameStateInterpreter::OnStateEnter.Subscribe(this, &TouchTutorial::OnScreenEntered);
     GameStateInterpreter::OnStateExit.Subscribe(this, &TouchTutorial::OnScreenLeft);

@@ -50,7 +50,7 @@ class TouchTutorial final : public Engine::Component {
 
     /// The button that the current hint stands beside, if any.
     UI::ExposedButton* PointedButton() const;
-    UI::ExposedButton& AcceptButton() const { return *_acceptButton; }
+    UI::ExposedButton& AcceptButton() const;
 
 private:
     void OnEnable() override;

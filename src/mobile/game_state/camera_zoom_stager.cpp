@@ -3,6 +3,7 @@
 #include "engine/assets/fields.h"
 #include "engine/render/screen.h"
 #include "mobile/game_state/game_state_interpreter.h"
+#include "mobile/layout/screen_size_change_detector.h"
 #include "ui/view/set_camera_size.h"
 #include "utils/extension_methods.h"
 
@@ -14,7 +15,9 @@ using Band = CameraZoomStager::CameraZoomSetting;
 /// Null for the overlays.
 CameraZoomStager::CamSetting Band::* FramingFor(GameState state) {
     using enum GameState;
-    const auto isOneOf = [state](std::initializer_list<GameState> states) { return std::ranges::count(states, state) > 0; };
+    const auto isOneOf = [state](std::initializer_list<GameState> states) {
+        return std::ranges::count(states, state) > 0;
+    };
     if (isOneOf({Pachinko, Tumbler, Upgrade, Recycle, Alchemist, FortuneTeller})) {
         return &Band::WorkstationZoomSetting;
     }
@@ -58,7 +61,7 @@ void CameraZoomStager::Start() {
         return;
     }
     GameStateInterpreter::OnStateEnter.Subscribe(this, &CameraZoomStager::Frame);
-    Engine::Screen::OnResized.Subscribe(this, &CameraZoomStager::ChooseBand);
+    ScreenSizeChangeDetector::OnScreenSizeChanged.Subscribe(this, &CameraZoomStager::ChooseBand);
     ChooseBand();
 }
 

@@ -1,10 +1,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <memory>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
-#include "engine/core/log.h"
 #include "gameplay/run/game.h"
 #include "playtest/harness/sandbox.h"
 #include "playtest/harness/staging.h"
@@ -14,15 +15,17 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-/// The save of a real run. Inputs are laid over it, because random bytes would never name a fighter.
+/// A real run. Inputs are laid over its save, because random bytes would never name a fighter.
+struct SoundRun {
+    std::unique_ptr<Playtest::Sandbox> Sandbox = std::make_unique<Playtest::Sandbox>();
+    Bytes Save = Playtest::StartRun(*Sandbox).Data->ToByteArray();
+};
+
 const Bytes& SoundSave() {
-    static const Bytes kSave = [] {
-        Playtest::LoadGameContent();
-        Engine::Log::SetPrintLevel(Engine::ELogLevel::Error);
-        static Playtest::Sandbox sandbox;
-        return Playtest::StartRun(sandbox).Data->ToByteArray();
-    }();
-    return kSave;
+    [[maybe_unused]] static const bool kIsLoaded = Playtest::LoadGameContent();
+    // Complete only after the engine's own statics, and so gone before them at exit.
+    static const SoundRun kRun;
+    return kRun.Save;
 }
 
 /// Reads the input as edits of three bytes: two for a place, and what to put there.

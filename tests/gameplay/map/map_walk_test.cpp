@@ -1,7 +1,7 @@
 #include "engine/render/camera.h"
 #include "engine/ui/label.h"
-#include "gameplay/map/map_fighter.h"
 #include "gameplay/map/map_setting.h"
+#include "gameplay/map/view/map_fighter.h"
 #include "gameplay/run/tool_tip.h"
 #include "platforms/runtime.h"
 #include "support/scene_test.h"
@@ -34,7 +34,8 @@ private:
 };
 
 TEST_F(MapWalk, KeysStepOverCorridorsButNotIntoWallsOrBackOntoTheEntrance) {
-    for (const auto& [key, x, y] : {std::tuple{EKey::DownArrow, 1, 1}, {EKey::RightArrow, 2, 1}, {EKey::LeftArrow, 2, 1}, {EKey::W, 2, 2}}) {
+    for (const auto& [key, x, y] :
+         {std::tuple{EKey::DownArrow, 1, 1}, {EKey::RightArrow, 2, 1}, {EKey::LeftArrow, 2, 1}, {EKey::W, 2, 2}}) {
         Tap(key);
         EXPECT_EQ(TheFloor().CurrentMapPosition, Vec2Int(x, y));
     }

@@ -1,4 +1,4 @@
-#include "gameplay/map/map_highlight_list.h"
+#include "gameplay/map/view/map_highlight_list.h"
 
 #include "engine/assets/fields.h"
 #include "engine/ui/image.h"

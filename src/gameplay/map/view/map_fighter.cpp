@@ -1,4 +1,4 @@
-#include "gameplay/map/map_fighter.h"
+#include "gameplay/map/view/map_fighter.h"
 
 #include "engine/assets/fields.h"
 #include "engine/render/sprite_renderer.h"

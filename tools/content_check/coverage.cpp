@@ -27,6 +27,7 @@ const std::map<std::string, std::string_view>& Exemptions() {
     static const std::map<std::string, std::string_view> kExemptions{
         {"ESpecialPerkEffect::Unused", "holds the place of a number; no rule reads it"},
         {"EItemProperty::Brittle", "no rule reads it"},
+        {"AbilityTriggerType::OnEnemyDespawn", "nothing raises it"},
         {"FollowSteamGroupUnlockCondition", "no platform of this game can say yes, so its prize could never be won"},
         {"EAchievement::RescueCaptive", kAwardedByCode},
         {"EAchievement::UpgradePearl", kAwardedByCode},
@@ -88,7 +89,8 @@ std::vector<std::string> AllMechanics(const Survey& survey) {
 std::vector<std::string> FindUnused(const GameConfiguration& configuration) {
     const Survey survey(configuration);
     std::vector<std::string> unused = AllMechanics(survey);
-    std::erase_if(unused, [&survey](const std::string& name) { return survey.Uses(name) || Exemptions().contains(name); });
+    std::erase_if(unused,
+                  [&survey](const std::string& name) { return survey.Uses(name) || Exemptions().contains(name); });
     for (const Engine::Asset* asset : Engine::Content().All(PersistentAsset::StaticType())) {
         if (!survey.Reaches(*asset)) {
             unused.push_back(fmt::format("{} {}", asset->GetType().Name, asset->AssetName()));

@@ -6,6 +6,8 @@ namespace Platforms {
 
 FIELDS(ServiceSettings) {
     FIELD(NewsAddress);
+    FIELD(ChatAddress);
+    FIELD(PhoneVersionAddress);
     FIELD(CloudFolder);
     FIELD(WelcomeAchievementId);
     FIELD(AchievementIds);

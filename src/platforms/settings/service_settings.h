@@ -13,6 +13,8 @@ class ServiceSettings final : public Engine::Asset {
 
 public:
     std::string NewsAddress;  ///< Without one, no news is fetched.
+    std::string ChatAddress;  ///< A button that leads to an empty address is not shown.
+    std::string PhoneVersionAddress;
     std::string CloudFolder;  ///< Shared by all installations of one player; relative to the data folder.
     std::string WelcomeAchievementId;
     std::vector<std::string> AchievementIds;  ///< The first is that of `EAchievement` 1.

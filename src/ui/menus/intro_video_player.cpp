@@ -67,6 +67,10 @@ Engine::Task IntroVideoPlayer::PlayAndWait(Gameplay::EVideoType video) {
     PlayVideo(video);
     co_await Engine::Until([this] { return Finished; });
     Owner().SetActive(false);
+    PlayMainTheme();
+}
+
+void IntroVideoPlayer::PlayMainTheme() {
     Runtime::Instance->MusicPlayer->PlayStandaloneMusic(Runtime::Configuration->AudioSettings->MainTheme, true,
                                                         Platforms::MusicPlayer::kDefaultCrossFade, kThemeResumeSeconds);
 }

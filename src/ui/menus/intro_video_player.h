@@ -33,6 +33,8 @@ public:
     void Skip();
     void EndVideo();
     static void ResetSleepTimeout();
+    /// From where it takes over after a video.
+    static void PlayMainTheme();
 
 protected:
     void OnCreate() override;

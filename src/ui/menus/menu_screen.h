@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/scene/component.h"
+#include "engine/ui/selectable.h"
 
 namespace UI {
 
@@ -25,6 +28,18 @@ public:
 
 protected:
     void Update() override;
+
+    /// Makes left and right lead along the controls, and nowhere at the ends.
+    template <class Control>
+    static void LinkInARow(const std::vector<Engine::Ref<Control>>& controls) {
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            controls[i]->Navigation.Mode = Engine::ENavigation::Explicit;
+            if (i > 0) {
+                controls[i]->Navigation.Left = controls[i - 1];
+                controls[i - 1]->Navigation.Right = controls[i];
+            }
+        }
+    }
 };
 
 }  // namespace UI

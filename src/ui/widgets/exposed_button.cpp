@@ -197,6 +197,8 @@ bool ExposedButton::CheckAction() {
         HoldTimerFillImage->FillAmount = 0.0f;
     }
     if (!ListensToAction()) {
+        // A press that closes the screen above must not, by its release, also press this button.
+        _ignoreFirstAction = InputAction != InputActionIds::None && Input::ActionHeld(InputAction);
         return false;
     }
     if (TriggerOnHold) {

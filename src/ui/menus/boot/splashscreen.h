@@ -68,7 +68,7 @@ private:
     Engine::Task PlayVideo(std::string clip) const;
 
     std::vector<SplashElement> _splashElements;
-    Engine::Ref<Engine::Image> _imageDisplay;  ///< Needs a `CanvasGroup`.
+    Engine::Ref<Engine::Image> _imageDisplay;
     Engine::Ref<Engine::VideoPlayer> _videoPlayer;
     std::string _nextSceneName;
     std::shared_ptr<Engine::SceneLoad> _loadSceneAsync;

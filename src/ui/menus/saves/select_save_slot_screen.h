@@ -25,7 +25,7 @@ public:
     Engine::Ref<SaveSlotDisplay> SlotTemplate;
     Engine::Ref<Engine::SceneObject> SlotContainer;
 
-    /// Reads a slot's run without making it the active one. Throws when it does not load.
+    /// Reads a slot's run without making it the active one. One that does not load is logged, and null.
     static std::shared_ptr<Gameplay::GameData> PeekAt(int slot);
 
     /// Slot 1 first.

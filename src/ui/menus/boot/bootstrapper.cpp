@@ -1,0 +1,48 @@
+#include "ui/menus/boot/bootstrapper.h"
+
+#include "engine/assets/fields.h"
+#include "engine/core/time.h"
+#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
+
+namespace UI {
+namespace {
+
+constexpr int kBootScene = 0;
+constexpr int kNextScene = 1;
+
+}  // namespace
+
+FIELDS(Bootstrapper) {
+    FIELD(_spinningVisual).Required();
+    FIELD(_spinSpeed);
+}
+
+void Bootstrapper::OnEnable() {
+    Engine::Scenes::OnSceneLoaded().Subscribe(this, &Bootstrapper::HandOver);
+    Engine::Scenes::Load(kNextScene);
+}
+
+void Bootstrapper::OnDisable() {
+    Engine::Scenes::OnSceneLoaded().Unsubscribe(this);
+}
+
+void Bootstrapper::Update() {
+    const auto time = static_cast<float>(Engine::Time::Now());
+    const float value = std::sin(time) * 0.5f + 0.5f;
+    _spinningVisual->Owner().SetLocalRotation(time * _spinSpeed);
+    _spinningVisual->Fill = value > _previousValue ? Engine::EFill::Clockwise : Engine::EFill::CounterClockwise;
+    _spinningVisual->FillAmount = _previousValue = value;
+}
+
+void Bootstrapper::HandOver(const std::string& scene) {
+    const std::string bootScene = Engine::Scenes::NameAt(kBootScene);
+    // The boot scene's own arrival is announced too.
+    if (scene != bootScene) {
+        Engine::Scenes::OnSceneLoaded().Unsubscribe(this);
+        Engine::Scenes::SetActive(scene);
+        Engine::Scenes::Unload(bootScene);
+    }
+}
+
+}  // namespace UI

@@ -83,6 +83,7 @@ private:
 
     void CalculateMaxWidth(bool force) const;
     void PositionHint() const;
+    void KeepOffTapTarget() const;
     void PositionHintBesideScreenPoint(Engine::Vec2 point, float offset) const;
 
     Engine::Ref<Engine::CanvasGroup> _canvasGroup;

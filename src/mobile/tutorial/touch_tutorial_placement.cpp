@@ -2,10 +2,11 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout_element.h"
 #include "engine/ui/rect_transform.h"
-#include "mobile/tutorial/cover.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/run/game.h"
+#include "mobile/tutorial/cover.h"
 #include "mobile/tutorial/touch_tutorial.h"
+#include "mobile/tutorial/touch_tutorial_tap_target.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
 #include "ui/widgets/exposed_button.h"
@@ -19,7 +20,7 @@ using Platforms::Runtime;
 
 constexpr float kSideButtonOffset = 100.0f;
 constexpr float kDropButtonOffset = 150.0f;
-/// Canvas units that the box keeps from the upper and lower edge of the safe area.
+/// Canvas units that the box keeps from the edges of the safe area and from a tap target.
 constexpr float kEdgeMargin = 16.0f;
 
 bool DropsByButton() {
@@ -45,7 +46,8 @@ UI::ExposedButton* TouchTutorial::PointedButton() const {
         case EHintPlace::BesideExit:
             return game->ExitButton;
         default:
-            return hint->State == TutorialState::ClawDrop && DropsByButton() ? game->ClawMachine->DropButton.Get() : nullptr;
+            return hint->State == TutorialState::ClawDrop && DropsByButton() ? game->ClawMachine->DropButton.Get()
+                                                                             : nullptr;
     }
 }
 
@@ -77,6 +79,16 @@ void TouchTutorial::PositionHint() const {
         _leftArrow->SetActive(false);
         _rightArrow->SetActive(false);
         CoverScreenRect(*_spotlight, {-Screen::Size(), -Screen::Size()});
+        KeepOffTapTarget();
+    }
+}
+
+void TouchTutorial::KeepOffTapTarget() const {
+    const TouchTutorialTapTarget* target = TouchTutorialTapTarget::TryGetTapTarget(_currentTutorialState);
+    Engine::RectTransform& box = Engine::RectOf(*this);
+    if (target && box.ContainsScreenPoint(target->Rect().ScreenRect().Center())) {
+        const float top = box.ScreenToLocal(target->Rect().ScreenRect().Max).y;
+        box.SetAnchoredPosition({0.0f, top - box.LocalRect().Min.y + kEdgeMargin});
     }
 }
 

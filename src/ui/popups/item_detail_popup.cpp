@@ -92,7 +92,7 @@ bool ItemDetailPopup::IsTouchComplete() {
     if (!touch) {
         return false;
     }
-    _pressedWhenActive |= touch->PressDown();
+    _pressedWhenActive |= touch->TouchStart();
     return _pressedWhenActive && (touch->PressUp() || touch->UiPressUp() || touch->SwipeRelease());
 }
 

@@ -11,6 +11,9 @@
 #include "platforms/runtime.h"
 #include "playtest/bot/bot.h"
 #include "playtest/harness/staging.h"
+#include "ui/services/fortune_teller_choice_ui.h"
+#include "ui/services/fortune_teller_ui.h"
+#include "ui/widgets/choice_button.h"
 
 namespace Playtest {
 namespace {
@@ -20,7 +23,8 @@ using Gameplay::Game;
 using Mobile::TutorialState;
 
 constexpr double kSturdyHealth = 300.0;
-constexpr double kPocketMoney = 200.0;
+constexpr double kPocketMoney = 50.0;
+constexpr double kLookAround = 2.0;
 
 void PlayUntilCompleted(Bot& bot, TutorialState step) {
     bot.PlayUntil([step] { return Mobile::TouchTutorial::Instance->IsStateCompleted(step); });
@@ -47,14 +51,19 @@ void Spar(Bot& bot) {
 void TakeFirstSteps(Bot& bot) {
     bot.Game().SkipsTutorial = false;
     Game& game = StartRun(bot.Game());
-    game.AddCurrency(Platforms::Runtime::Configuration->MainCurrency, kPocketMoney);
-    bot.Think(2.0);
+    bot.Think(kLookAround);
     Spar(bot);
     using enum EMapTileType;
-    for (const EMapTileType stall : {UpgradeSmith, Alchemist, Shredder, FortuneTeller}) {
+    for (const EMapTileType stall : {UpgradeSmith, Alchemist, Shredder}) {
+        game.AddCurrency(Platforms::Runtime::Configuration->MainCurrency, kPocketMoney);
         EnterRoom(bot.Game(), stall);
         FinishRoom(bot);
     }
+    // Left to itself, the bot might decline the cards.
+    EnterRoom(bot.Game(), FortuneTeller);
+    bot.Hand().Press(game.FortuneTellerUI->ChoiceUI->AcceptChoice);
+    bot.Hand().Press(game.FortuneTellerUI->ChoiceUI->ConfirmButton);
+    FinishRoom(bot);
 }
 
 }  // namespace Playtest

@@ -8,6 +8,7 @@
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
+#include "mobile/services/review/review_popup.h"
 #include "platforms/runtime.h"
 #include "playtest/bot/hands/hands.h"
 #include "playtest/harness/staging.h"
@@ -73,6 +74,7 @@ void VisitDetailsAndPause(Tour& tour) {
     details.Init(&Named<Gameplay::EnemySetting>("popcorn"), nullptr);
     tour.ShootSettled("enemy_details");
     details.Show(false);
+    tour.RunSeconds(0.5);
 
     const std::unique_ptr<Hands> hands = Hands::For(tour);
     hands->Press(game.ExitButton);
@@ -96,7 +98,10 @@ void VisitEndings(Tour& tour) {
 
     game.GameOverScreen->Show();
     tour.RunSeconds(kNoticeSeconds);
-    tour.Shoot("game_over");
+    if (auto* review = Engine::FindFirst<Mobile::ReviewPopup>()) {
+        review->Show(false, false);
+    }
+    tour.ShootSettled("game_over");
     hands->Press(game.GameOverScreen->StatsButton);
     tour.ShootSettled("game_over_statistics");
 }

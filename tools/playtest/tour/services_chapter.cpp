@@ -43,8 +43,6 @@ T& Require() {
 
 void VisitRunServices(Tour& tour) {
     StartRun(tour);
-    Engine::Instantiate(Engine::Content().FindTemplate("templates/phone_services/review"));
-    Engine::Instantiate(Engine::Content().FindTemplate("templates/phone_services/report"));
     tour.RunSeconds(kSettleSeconds);
     Require<Mobile::ReviewPopup>().Show(true, false);
     tour.RunSeconds(kSettleSeconds);

@@ -1,8 +1,7 @@
 #include "engine/core/time.h"
-#include "engine/scene/scenes.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/video/video_player.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/enemy_setting.h"
 #include "gameplay/fighters/fighter.h"
@@ -19,6 +18,7 @@
 #include "platforms/settings/platform_settings.h"
 #include "playtest/bot/hands/hands.h"
 #include "support/scene_test.h"
+#include "ui/hud/apply_room_sprite.h"
 #include "ui/hud/combat_overview_display.h"
 #include "ui/hud/item_overlay_display.h"
 #include "ui/items/big_item_display.h"
@@ -71,11 +71,11 @@ TEST_F(RunScreensTest, TheWinScreenIsDeafDuringItsVideoAndCountsOneFloorOnExit) 
     Box.RunFrames(5);
     Tap(EKey::Escape);
     EXPECT_FALSE(TheGame().VideoPlayer->IsActiveAndEnabled());
+    EXPECT_FALSE(TheGame().PauseScreen->IsShown()) << "the key that skips does not also pause";
     EXPECT_FALSE(TheGame().IsGameOver);
     EXPECT_EQ(screen.DebtLevelLabel->Text(), "Debt level 1 is now open");
     EXPECT_TRUE(screen.PawItemNewDisplay->IsActiveInHierarchy());
 
-    TheGame().PauseScreen->Show(false);
     Box.RunSeconds(0.5);
     ASSERT_TRUE(Hand->Press(screen.ExitButton));
     EXPECT_FALSE(wait.IsRunning());
@@ -182,6 +182,18 @@ TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {
 
     Tap(EKey::Escape);
     EXPECT_FALSE(TheGame().IsPopupShown(true));
+}
+
+TEST_F(RunScreensTest, AnImageFollowsTheRoomsDecoration) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Decoration");
+    auto& decoration = object.Add<UI::ApplyRoomSprite>();
+    decoration.Image = &object.Add<Engine::Image>();
+    decoration.SpriteType = Gameplay::ERoomSpriteType::ClawMachineBasket;
+    Box.RunFrames(2);
+    EXPECT_EQ(decoration.Image->Sprite(), nullptr);
+    Playtest::EnterRoom(Box, EMapTileType::Healing);
+    ASSERT_NE(decoration.Image->Sprite(), nullptr);
+    EXPECT_EQ(decoration.Image->Sprite(), TheGame().Dungeon->CurrentRoom->GetRoomSprite(decoration.SpriteType));
 }
 
 TEST_F(RunScreensTest, TheGlossaryExplainsEachLinkOnceButEveryRelatedThing) {

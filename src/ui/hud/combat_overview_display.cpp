@@ -1,7 +1,6 @@
 #include "ui/hud/combat_overview_display.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "engine/assets/fields.h"
 #include "engine/input/input.h"
@@ -28,6 +27,7 @@
 #include "ui/hud/hover_sprite.h"
 #include "ui/hud/item_overlay_display.h"
 #include "ui/hud/overview_rows.h"
+#include "ui/hud/stat_badges.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -141,8 +141,7 @@ void CombatOverviewDisplay::ListIntents(const Gameplay::EnemyData& enemy) const 
 
 void CombatOverviewDisplay::ListValues(const Gameplay::Combatant& combatant) const {
     const Gameplay::CombatantData& data = *combatant.Data;
-    // Rounded as on the health bar, which stands right above.
-    AddStatRow(EStatType::Health, std::ceil(data.Health));
+    AddStatRow(EStatType::Health, data.Health);
     if (data.Block > 0.0) {
         AddStatRow(EStatType::Block, data.Block);
     }
@@ -162,7 +161,7 @@ void CombatOverviewDisplay::AddStatRow(EStatType kind, double value) const {
     }
     const Gameplay::StatSetting& stat = **found;
     const Engine::Ref<EffectListItem> row = Engine::Instantiate(EffectItemTemplate, &EffectList->Owner());
-    row->Init(stat.Icon, stat.Name.ToString(), ExtensionMethods::ToCompactNumberString(value),
+    row->Init(stat.Icon, stat.Name.ToString(), FormatStat(value),
               stat.Description.ToString(), Engine::Color(), false);
     row->NameLabel->Color = stat.TextColor;
 }

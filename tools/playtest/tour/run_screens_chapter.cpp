@@ -10,7 +10,7 @@
 #include "gameplay/settings/game_configuration.h"
 #include "mobile/services/review/review_popup.h"
 #include "platforms/runtime.h"
-#include "playtest/bot/hands/hands.h"
+#include "playtest/bot/bot.h"
 #include "playtest/harness/staging.h"
 #include "playtest/tour/tour.h"
 #include "ui/hud/combat_overview_display.h"
@@ -106,6 +106,15 @@ void VisitEndings(Tour& tour) {
     tour.ShootSettled("game_over_statistics");
 }
 
+void VisitDefeat(Tour& tour) {
+    const Game& game = StartRun(tour, "otter", 3);
+    EnterRoom(tour, Gameplay::EMapTileType::Fight);
+    game.Data->Fighter->Health = 0.0;
+    Bot(tour).PlayUntil([&game] { return game.GameOverScreen->Content->IsActiveInHierarchy(); });
+    tour.ShootSettled("game_over_lost");
+}
+
+const TourChapter kDefeat("run_defeat", VisitDefeat);
 const TourChapter kOverviews("run_overviews", VisitOverviews);
 const TourChapter kDetailsAndPause("run_details_and_pause", VisitDetailsAndPause);
 const TourChapter kEndings("run_endings", VisitEndings);

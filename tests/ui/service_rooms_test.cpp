@@ -1,3 +1,6 @@
+#include "engine/ui/image.h"
+#include "gameplay/npcs/npc_setting.h"
+#include "ui/view/animated_character.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/items/item_material_setting.h"
@@ -213,6 +216,14 @@ TEST_F(ServiceRoomTest, DecliningTheTokensGivesThePerkAndNoCard) {
     EXPECT_FALSE(TheRun().HasFortuneTokens);
     EXPECT_TRUE(OwnsPerk("no_token_perk"));
     EXPECT_EQ(TheRun().Perks.size(), perks + 1);
+}
+
+TEST_F(ServiceRoomTest, TheSeerIsAskedByHerStandIn) {
+    const UI::FortuneTellerChoiceUI& question = *TheGame().FortuneTellerUI->ChoiceUI;
+    TheRun().Fighter->Setting = question.SeerCharacter;
+    Arrive(EMapTileType::FortuneTeller, 0.0, {"oar"});
+    EXPECT_EQ(question.Seer->Owner().Get<Engine::Image>()->Sprite(), question.StandinNPC->DefaultSprite);
+    EXPECT_FLOAT_EQ(question.Seer->Owner().LocalPosition().y, question.StandinYPosition);
 }
 
 TEST_F(ServiceRoomTest, ShreddingTheWholeDeckWinsBothHostsOver) {

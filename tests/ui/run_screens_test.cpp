@@ -1,4 +1,5 @@
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -31,6 +32,7 @@
 #include "ui/popups/item_detail_popup.h"
 #include "ui/popups/run_end_screen.h"
 #include "ui/popups/tooltip_explanation_list.h"
+#include "ui/services/upgrade_ui.h"
 #include "ui/widgets/exposed_button.h"
 
 namespace {
@@ -154,6 +156,29 @@ TEST_F(RunScreensTest, RestartingFromThePauseScreenNeedsAYes) {
     ASSERT_TRUE(Hand->Press(Runtime::Instance->ConfirmationPopup->OkButton));
     Box.RunFrames(3);
     EXPECT_NE(TheRun().Seed, run->Seed);
+}
+
+TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapButNotInARoom) {
+    const auto coins = []() -> double& { return TheRun().Currencies[Runtime::Configuration->MainCurrency]; };
+    const auto leaveAndResume = [this] {
+        const auto choices = std::make_shared<Platforms::SaveSettings>(*Runtime::ActiveSaveSettings);
+        Tap(EKey::Escape);
+        Box.RunSeconds(0.5);
+        ASSERT_TRUE(Hand->Press(TheGame().PauseScreen->ExitToMainMenuButton));
+        EXPECT_EQ(Engine::Scenes::ActiveName(), "StartScene");
+        Runtime::ActiveSaveSettings = choices;
+        Box.OpenScene("MainScene");
+        Box.RunSeconds(1.0);
+    };
+    coins() = 111.0;
+    leaveAndResume();
+    EXPECT_EQ(coins(), 111.0);
+
+    Playtest::EnterRoom(Box, EMapTileType::UpgradeSmith);
+    coins() = 222.0;
+    leaveAndResume();
+    EXPECT_EQ(coins(), 111.0);
+    EXPECT_TRUE(TheGame().UpgradeUI->IsActiveAndEnabled());
 }
 
 TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {

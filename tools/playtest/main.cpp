@@ -20,6 +20,8 @@ playtest claws   Grabs with each kind of claw in the real box, as player and as 
 playtest monkey  Random input, pauses and resumed saves; then the bot must still be able to finish the room.
                    --seeds A-B  --minutes N  --phone
 playtest bench   Times a fight's frame with 60 and with 300 items, beside a bare physics step.
+playtest memory  A rigged endless run; fails if resident memory grows by a tenth between floors 5 and 40.
+                   --seeds A-B
 
 All take --jobs N (processes side by side) and --verbose (the whole log).
 )";
@@ -32,7 +34,7 @@ struct Command {
 constexpr std::array kCommands{
     Command{"run", Playtest::RunCommand},     Command{"tour", Playtest::TourCommand},
     Command{"claws", Playtest::ClawsCommand}, Command{"monkey", Playtest::MonkeyCommand},
-    Command{"bench", Playtest::BenchCommand},
+    Command{"bench", Playtest::BenchCommand}, Command{"memory", Playtest::MemoryCommand},
 };
 
 constexpr int kUsageError = 2;

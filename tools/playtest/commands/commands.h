@@ -10,5 +10,6 @@ bool TourCommand(const Options& options);
 bool ClawsCommand(const Options& options);
 bool MonkeyCommand(const Options& options);
 bool BenchCommand(const Options& options);
+bool MemoryCommand(const Options& options);
 
 }  // namespace Playtest

@@ -18,8 +18,8 @@
 namespace Mobile {
 
 FIELDS(AndroidExitCheck) {
-    FIELD(_startMenu);
-    FIELD(_startGameScreen);
+    FIELD(_startMenu).Required();
+    FIELD(_startGameScreen).Required();
     FIELD(_popups);
 }
 

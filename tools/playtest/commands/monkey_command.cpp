@@ -3,6 +3,7 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/monkey.h"
 #include "playtest/commands/commands.h"
+#include "playtest/harness/career.h"
 #include "playtest/harness/workers.h"
 
 namespace Playtest {
@@ -17,14 +18,14 @@ void Rampage(Sandbox& sandbox) {
         return sandbox.Seconds() >= sandbox.Settings().Minutes * 60.0 || !sandbox.Errors().empty();
     };
     sandbox.SkipsTutorial = false;
-    sandbox.Launch();
+    LaunchWithUnlocks(sandbox);
     while (!isOver()) {
         bot.PlayUntil(
             [&, end = sandbox.Seconds() + chance.Range(5.0f, 40.0f)] { return sandbox.Seconds() >= end || isOver(); });
         monkey.RampageFor(chance.Range(5.0f, 40.0f));
         if (Engine::Application::IsQuitRequested() || chance.Next(8) == 0) {
             sandbox.Quit();
-            sandbox.Launch();
+            LaunchWithUnlocks(sandbox);
         }
     }
 

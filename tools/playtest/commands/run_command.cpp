@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "engine/render/renderer.h"
+#include "gameplay/fighters/fighter_data.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/run/game.h"
@@ -12,26 +13,17 @@
 #include "playtest/bot/bot.h"
 #include "playtest/bot/judgement.h"
 #include "playtest/commands/commands.h"
-#include "playtest/harness/staging.h"
+#include "playtest/harness/career.h"
 #include "playtest/harness/workers.h"
 #include "ui/menus/game_over_screen.h"
 
 namespace Playtest {
 namespace {
 
-std::string FighterFor(const Options& options, int seed) {
-    if (options.Fighter != "all") {
-        return options.Fighter;
-    }
-    const auto fighters = Engine::Content().All<Gameplay::FighterSetting>();
-    return fighters.at(seed % fighters.size())->AssetName();
-}
-
 /// One whole run, and what is reported of it.
 class RecordedRun {
 public:
-    RecordedRun(const Options& options, int seed)
-        : _sandbox(options, seed), _bot(_sandbox), _fighter(FighterFor(options, seed)) {
+    RecordedRun(const Options& options, int seed) : _sandbox(options, seed), _bot(_sandbox) {
         _sandbox.SkipsTutorial = false;
         Gameplay::Game::OnEncounterEnded.Subscribe(this, [this](const Gameplay::GameData&, bool) { ++_rooms; });
         _bot.OnRoutine.Subscribe(this, &RecordedRun::ShootOnceARoom);
@@ -48,7 +40,7 @@ public:
         JsonLine()
             .Number("seed", _sandbox.Seed())
             .Text("outcome", outcome)
-            .Text("fighter", _fighter)
+            .Text("fighter", Fighter())
             .Number("floor", Floor())
             .Number("rooms", _rooms)
             .Number("game_seconds", std::round(_sandbox.Seconds()))
@@ -58,11 +50,12 @@ public:
     }
 
 private:
+    static std::string Fighter() { return RunningGame() ? RunningGame()->Data->Fighter->Setting->AssetName() : ""; }
     static int Floor() { return RunningGame() ? RunningGame()->Data->MapData->Floor : 0; }
 
     std::string PlayToOutcome() {
         const std::optional<std::string> failure = _sandbox.Attempt([this] {
-            StartRun(_sandbox, _fighter, _sandbox.Settings().Debt);
+            LaunchWithUnlocks(_sandbox);
             _bot.PlayUntil([this] { return IsOver() || !_sandbox.Errors().empty(); });
         });
         if (failure) {
@@ -85,7 +78,6 @@ private:
 
     Sandbox _sandbox;
     Bot _bot;
-    std::string _fighter;
     int _rooms = 0;
     std::set<std::string> _shots;
 };

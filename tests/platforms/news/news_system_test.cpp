@@ -3,8 +3,12 @@
 #include "engine/core/files.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
+#include "engine/ui/image.h"
 #include "support/loopback_server.h"
 #include "support/platform_test.h"
+#include "ui/menus/title/news_panels.h"
+#include "ui/menus/title/start_menu.h"
+#include "ui/widgets/exposed_button.h"
 
 namespace Platforms {
 namespace {
@@ -114,6 +118,24 @@ TEST_F(NewsSystemTest, WhatWasDismissedStaysAwayUnlessItShowsAtEveryStart) {
     LaunchAndFetch();
     EXPECT_THAT(DismissAll(), ElementsAre(1));
     EXPECT_FALSE(NewsSystem::ActivePromoItem);
+}
+
+TEST_F(NewsSystemTest, NewsThatArrivesLateAppearsOnTheTitleWithItsPictures) {
+    Server.Stall(kNews);
+    Server.Answer(kPromo, R"({"data":{"identifier":1,"translations":[
+        {"language_code":"en","body":"Sale","hero_image":"../pier"}]}})");
+    LaunchPhone(fmt::format("Services: {{NewsAddress: '{}'}}", Server.Address()));
+    const UI::StartMenu& title = *Spawn("Template: scenes/title").GetInChildren<UI::StartMenu>();
+    RunSeconds(1.0);
+    EXPECT_TRUE(title.StartGameButton->IsActiveAndEnabled());
+    EXPECT_FALSE(title.NewsPanel->IsActiveAndEnabled());
+
+    Server.Answer(kNews,
+                  fmt::format(R"({{"data":[{}]}})", Message(1, R"("always_show":true)", R"(,"hero_image":"../pier")")));
+    AwaitRefresh();
+    ASSERT_TRUE(title.NewsPanel->IsActiveAndEnabled() && title.PromoPanel->IsActiveAndEnabled());
+    EXPECT_EQ(title.NewsPanel->Image->Sprite()->PixelSize(), Engine::Vec2(6.0f, 4.0f));
+    EXPECT_EQ(title.PromoPanel->Image->Sprite()->PixelSize(), Engine::Vec2(6.0f, 4.0f));
 }
 
 TEST_F(NewsSystemTest, OneBadMessageFailsTheWholeFetch) {

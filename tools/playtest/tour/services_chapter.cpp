@@ -3,9 +3,12 @@
 #include "gameplay/enemies/enemy_setting.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/fighters/skin_setting.h"
+#include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "mobile/services/cloud/achievement_list_popup.h"
 #include "mobile/services/cloud/cloud_status_display.h"
+#include "mobile/services/cloud/mobile_save_game_conflict_resolver.h"
+#include "mobile/services/cloud/mobile_save_game_display.h"
 #include "mobile/services/review/review_popup.h"
 #include "mobile/services/user_reporting_ui_manager.h"
 #include "platforms/achievements/achievement_system.h"
@@ -15,6 +18,7 @@
 #include "platforms/runtime.h"
 #include "playtest/harness/staging.h"
 #include "playtest/tour/tour.h"
+#include "ui/menus/saves/select_save_slot_screen.h"
 
 namespace Playtest {
 namespace {
@@ -59,8 +63,7 @@ void VisitRunServices(Tour& tour) {
 }
 
 void VisitGameServices(Tour& tour) {
-    StartRun(tour);
-    Engine::Instantiate(Engine::Content().FindTemplate("templates/phone_services/title"));
+    tour.OpenScene("StartScene");
     Platforms::MobileHandler::Current()->SignInOrShowAchievements();
     tour.RunSeconds(kSettleSeconds);
     Platforms::AchievementSystem::UnlockAchievement(Platforms::EAchievement::BigBlock);
@@ -76,9 +79,26 @@ void VisitGameServices(Tour& tour) {
     Mobile::CloudStatusDisplay::SetCloudBlockedState(false);
 }
 
+void VisitConflict(Tour& tour) {
+    const std::shared_ptr<Gameplay::GameData> onDevice = StartRun(tour, "badger").Data;
+    const std::shared_ptr<Gameplay::GameData> inCloud = StartRun(tour, "otter", 2).Data;
+    tour.OpenScene("StartScene");
+    Require<UI::SelectSaveSlotScreen>().Show(true);
+    tour.RunSeconds(kSettleSeconds);
+    tour.Shoot("cloud_refresh");
+
+    const Engine::DateTime now = Engine::DateTime::UtcNow();
+    Mobile::MobileSaveGameConflictResolver::RequestConflictResolve(
+        {onDevice, inCloud, now, now.AddDays(-1.3), [](Gameplay::GameData*) {}});
+    Require<Mobile::MobileSaveGameDisplay>().SymbolClicked();
+    tour.RunSeconds(kSettleSeconds);
+    tour.Shoot("cloud_conflict");
+}
+
 const TourChapter kNotifications("notifications", VisitNotifications);
 const TourChapter kRunServices("run_services", VisitRunServices, EEdition::Phone);
 const TourChapter kGameServices("game_services", VisitGameServices, EEdition::Phone);
+const TourChapter kConflict("cloud_conflict", VisitConflict, EEdition::Phone);
 
 }  // namespace
 }  // namespace Playtest

@@ -1,0 +1,106 @@
+#include "engine/render/sprite.h"
+#include "engine/ui/event_system.h"
+#include "gameplay/enemies/enemy_setting.h"
+#include "gameplay/items/pickup_item_setting.h"
+#include "support/title_fixture.h"
+#include "ui/menus/compendium/big_enemy_display.h"
+#include "ui/menus/compendium/compendium_screen.h"
+#include "ui/menus/compendium/sticker_item.h"
+#include "ui/menus/compendium/sticker_list.h"
+#include "ui/popups/shared_popups.h"
+
+namespace UI {
+namespace {
+
+using enum Platforms::InputActionIds;
+
+class Compendium : public TitleFixture {
+protected:
+    Compendium() { Gamepad->Trigger(ShowCompendium); }
+
+    static CompendiumScreen& Screen() { return *Title().CompendiumScreen; }
+    static StickerList& Album() { return *Screen().StickerList; }
+
+    /// Turns to each page of the open category.
+    static void ForEachSticker(const std::function<void(const std::shared_ptr<Sticker>&)>& visit) {
+        for (int page = 0; page < Album().PageCount(); ++page) {
+            Album().ShowPage(page);
+            std::ranges::for_each(Album().GetCurrentStickers(), visit);
+        }
+    }
+
+    static auto Layout() {
+        std::map<const Gameplay::PersistentAsset*, std::pair<Engine::Rect, float>> layout;
+        ForEachSticker([&layout](const std::shared_ptr<Sticker>& sticker) {
+            layout[sticker->RelatedObject] = {sticker->PlacementRect, sticker->Rotation};
+            EXPECT_EQ(std::ranges::count_if(
+                          Album().GetCurrentStickers(),
+                          [&](const auto& other) { return other->PlacementRect.Overlaps(sticker->PlacementRect); }),
+                      1);
+        });
+        return layout;
+    }
+};
+
+TEST_F(Compendium, EveryEnemyHasAPlaceOfItsOwnThatIsTheSameAtEachVisit) {
+    const auto first = Layout();
+    EXPECT_EQ(std::ssize(first),
+              std::ranges::count_if(Configuration().Enemies, &Gameplay::EnemySetting::ShowInCompendium));
+    for (int i = 0; i < 5; ++i) {
+        Gamepad->Trigger(ToggleCompendiumCategories);
+    }
+    EXPECT_EQ(Screen().SelectedCategory(), ECompendiumCategory::Enemies);
+    EXPECT_THAT(Album().PageLabel->Text(), testing::StartsWith("1/"));
+    EXPECT_FALSE(Album().PreviousPageButton->IsActiveAndEnabled());
+    EXPECT_EQ(Layout(), first);
+    EXPECT_FALSE(Album().NextPageButton->IsActiveAndEnabled());
+}
+
+TEST_F(Compendium, AStickerTooLargeToShareOrToFitLiesAloneInTheMiddle) {
+    const Engine::Sprite* picture = &Playtest::Named<Engine::Sprite>("fighters/badger_face");
+    const float pageFilling = Album().ItemParent->Size().y / (100.0f * picture->Size().y);
+    for (const float scale : {0.9999f * pageFilling, 2.0f * pageFilling}) {
+        Album().Scale = scale;
+        Album().Spacing = 0.0f;
+        Album().Init({std::make_shared<Sticker>(Sticker{picture, &Fighter("fox")}), std::make_shared<Sticker>(),
+                      std::make_shared<Sticker>(Sticker{picture, &Fighter("otter")})},
+                     1);
+        ASSERT_EQ(Album().PageCount(), 2);
+        Album().ShowPage(1);
+        EXPECT_EQ(Album().GetCurrentStickers().at(0)->PlacementRect.Center(), Engine::Vec2(0.0f));
+    }
+}
+
+TEST_F(Compendium, OnlyAnEnemyThatWasMetHasACardAndItsDetailsCloseAlone) {
+    EXPECT_FALSE(Screen().EnemyDisplay->IsActiveAndEnabled());
+    for (const Gameplay::EnemySetting* enemy : Configuration().Enemies) {
+        Progress().IncreaseEncounterCount(enemy);
+    }
+    const Gameplay::PersistentAsset* first = Album().SelectedSticker->RelatedObject;
+    Gamepad->Step({-1, 0});
+    ASSERT_TRUE(Screen().EnemyDisplay->IsActiveAndEnabled());
+    const Gameplay::EnemySetting* shown = Screen().EnemyDisplay->Enemy;
+    EXPECT_NE(shown, first);
+
+    Gamepad->Trigger(ShowItemDetails);
+    EXPECT_TRUE(AreItemDetailsShown());
+    Gamepad->Trigger(UICancel);
+    EXPECT_TRUE(Screen().IsShown() && !AreItemDetailsShown());
+    EXPECT_EQ(Engine::EventSystem::Selected()->Get<StickerItem>()->Sticker->RelatedObject, shown);
+}
+
+TEST_F(Compendium, EveryCardCanBeReadOutsideARunInBothLanguages) {
+    ForEachLanguage([this] {
+        for (int category = 0; category < 5; ++category) {
+            ForEachSticker([this](const std::shared_ptr<Sticker>& sticker) {
+                Progress().IncreaseEncounterCount(sticker->RelatedObject);
+                Album().SelectSticker(sticker);
+                ExpectTextsToFit();
+            });
+            Gamepad->Trigger(ToggleCompendiumCategories);
+        }
+    });
+}
+
+}  // namespace
+}  // namespace UI

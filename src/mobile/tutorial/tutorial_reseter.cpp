@@ -8,12 +8,13 @@
 
 namespace Mobile {
 
+using Platforms::Runtime;
+
 FIELDS(TutorialReseter) {
     FIELD(_exposedButton).Required();
 }
 
 void TutorialReseter::RequestReset() {
-    using Platforms::Runtime;
     Runtime::Settings->ActiveSettings.CompletedTutorialStates.clear();
     Runtime::Settings->SaveSettings();
     Runtime::Progress->ProgressData.CompletedTutorialStates.clear();
@@ -25,6 +26,9 @@ void TutorialReseter::Update() {
     if (_exposedButton->Clicked()) {
         RequestReset();
     }
+    // Going grey is all that shows that it has worked.
+    _exposedButton->Interactable = !Runtime::Settings->ActiveSettings.CompletedTutorialStates.empty() ||
+                                   !Runtime::Progress->ProgressData.CompletedTutorialStates.empty();
 }
 
 }  // namespace Mobile

@@ -19,6 +19,7 @@
 #include "playtest/bot/first_steps.h"
 #include "playtest/harness/machine_staging.h"
 #include "playtest/harness/staging.h"
+#include "ui/menus/pause_screen.h"
 #include "ui/services/recycle_ui.h"
 #include "ui/widgets/exposed_button.h"
 
@@ -87,11 +88,24 @@ TEST_F(TouchTutorialTest, ANewPlayerCompletesEveryStepByDoingWhatItSaysAndOnlyAR
     EXPECT_EQ(Stored(), expected);
     EXPECT_EQ(Step(), None);
 
-    TutorialReseter::RequestReset();
+    ASSERT_TRUE(Player.Hand().Press(Gameplay::Game::Instance->ExitButton));
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Player.Hand().Press(Gameplay::Game::Instance->PauseScreen->OptionsButton));
+    Box.RunSeconds(0.5);
+    ASSERT_TRUE(Player.Hand().Press(Engine::FindFirst<TutorialReseter>()->Owner().Get<UI::ExposedButton>()));
     EXPECT_FALSE(Tutorial().IsStateCompleted(ClawDrop));
     CrashAndRestart();
     EXPECT_THAT(Stored(), IsEmpty());
     EXPECT_EQ(Step(), MapMovement);
+}
+
+TEST_F(TouchTutorialTest, TheClawMustReallyBeMovedUnlessItIsOneThatCannot) {
+    for (const auto& [claw, expected] : {std::pair{"normal", ClawMovement}, {"slingshot", ClawDrop}}) {
+        Playtest::StartRun(Box);
+        Playtest::StartSparring(Box, {claw});
+        Box.RunSeconds(2.0);
+        EXPECT_EQ(Step(), expected) << claw;
+    }
 }
 
 TEST_F(TouchTutorialTest, LeavingAScreenCompletesItsIntroductionAndAbandonsTheRest) {

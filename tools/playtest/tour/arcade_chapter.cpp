@@ -6,6 +6,7 @@
 #include "gameplay/run/game.h"
 #include "playtest/harness/staging.h"
 #include "playtest/tour/tour.h"
+#include "ui/hud/item_overlay_display.h"
 
 namespace Playtest {
 namespace {
@@ -15,6 +16,14 @@ const Gameplay::Game& Arrive(Tour& tour, const std::string& room) {
     EnterRoom(tour, Named<Gameplay::RoomSetting>(room));
     tour.RunSeconds(2.0);
     tour.Shoot(room);
+    return game;
+}
+
+const Gameplay::Game& ArriveAndListPrizes(Tour& tour, const std::string& room) {
+    const Gameplay::Game& game = Arrive(tour, room);
+    game.ClawMachineOverview->Show(true);
+    tour.ShootSettled(room + "_overview");
+    game.ClawMachineOverview->Show(false);
     return game;
 }
 
@@ -35,14 +44,14 @@ void VisitSlotMachine(Tour& tour) {
 }
 
 void VisitLuckyWheel(Tour& tour) {
-    Gameplay::LuckyWheel& wheel = *Arrive(tour, "lucky_wheel").LuckyWheel;
+    Gameplay::LuckyWheel& wheel = *ArriveAndListPrizes(tour, "lucky_wheel").LuckyWheel;
     wheel.StartGame();
     tour.Await("the wheel to stop", [&wheel] { return !wheel.GetRewardItems().empty(); });
     tour.Shoot("lucky_wheel_prize");
 }
 
 void VisitPachinko(Tour& tour) {
-    Gameplay::PachinkoMachine& machine = *Arrive(tour, "pachinko").PachinkoMachine;
+    Gameplay::PachinkoMachine& machine = *ArriveAndListPrizes(tour, "pachinko").PachinkoMachine;
     machine.StartGame();
     tour.RunSeconds(0.5);
     tour.Shoot("pachinko_aiming");

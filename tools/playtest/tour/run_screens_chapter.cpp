@@ -4,6 +4,7 @@
 #include "gameplay/fighters/fighter.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/items/pickup_item_setting.h"
+#include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
@@ -66,6 +67,21 @@ void VisitOverviews(Tour& tour) {
     tour.ShootSettled("combat_overview_enemy");
 }
 
+void VisitCrowdedOverview(Tour& tour) {
+    constexpr int kExtraItems = 110;
+    const Game& game = StartRun(tour);
+    EnterRoom(tour, Gameplay::EMapTileType::Fight);
+    game.ClawMachine->StartTask(game.ClawMachine->AddRandomItems(kExtraItems, Engine::Random::Shared(), 0.0f, false));
+    tour.Await("the pile", [&game] { return std::ssize(game.ClawMachine->CurrentItems) > kExtraItems; });
+    tour.RunSeconds(3.0);
+    game.ClawMachineOverview->Show(true);
+    tour.RunFrames(3);
+    tour.Shoot("machine_overview_loading");
+    tour.RunSeconds(1.0);
+    Hands::For(tour)->Pick(*game.ClawMachineOverview->Items, 4);
+    tour.ShootSettled("machine_overview_crowded");
+}
+
 void VisitDetailsAndPause(Tour& tour) {
     const Game& game = StartRun(tour);
     UI::ItemDetailPopup& details = *Runtime::Instance->ItemDetails;
@@ -116,6 +132,7 @@ void VisitDefeat(Tour& tour) {
 
 const TourChapter kDefeat("run_defeat", VisitDefeat);
 const TourChapter kOverviews("run_overviews", VisitOverviews);
+const TourChapter kCrowdedOverview("run_crowded_overview", VisitCrowdedOverview);
 const TourChapter kDetailsAndPause("run_details_and_pause", VisitDetailsAndPause);
 const TourChapter kEndings("run_endings", VisitEndings);
 

@@ -60,7 +60,8 @@ void VisitDeck(Tour& tour) {
     tour.Shoot("deck");
     Click(tour, *game.PopupWindow->Tabs.at(1).TabButton);
     tour.Shoot("statistics");
-    Click(tour, *game.PopupWindow->DismissButton);
+    game.StartTask(game.ShowDeckAndStats());
+    tour.RunSeconds(kSettleTime);
 
     game.AutomaticRestartPopup->Show(true);
     tour.RunSeconds(kSettleTime);

@@ -3,8 +3,13 @@
 #include <fmt/format.h>
 
 #include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
+#include "engine/ui/rect_transform.h"
 #include "playtest/harness/json_line.h"
+#include "ui/widgets/exposed_button.h"
 
 namespace Playtest {
 namespace {
@@ -23,6 +28,27 @@ std::vector<std::string> FindFaults() {
     return faults;
 }
 
+/// The controls that a finger can get at, but not comfortably.
+std::vector<std::string> FindTouchFaults() {
+    constexpr float kSmallestTarget = 88.0f;
+    const float scale = Engine::CanvasScaler().ScaleFor(Engine::Screen::Size());
+    const Engine::Rect safeArea = Engine::Screen::SafeArea();
+    std::vector<std::string> faults;
+    for (const Engine::Selectable* control : Engine::Selectable::AllEnabled()) {
+        if (!dynamic_cast<const UI::ExposedButton*>(control) || !Engine::EventSystem::IsReachable(control->Owner())) {
+            continue;
+        }
+        const Engine::Rect area = Engine::RectOf(*control).ScreenRect();
+        if (std::min(area.Width(), area.Height()) < kSmallestTarget * scale) {
+            faults.push_back(fmt::format("{} is too small for a thumb", control->Owner().Path()));
+        }
+        if (!safeArea.Contains(area.Min) || !safeArea.Contains(area.Max)) {
+            faults.push_back(fmt::format("{} leaves the safe area", control->Owner().Path()));
+        }
+    }
+    return faults;
+}
+
 }  // namespace
 
 void Tour::ShootSettled(std::string_view name) {
@@ -34,7 +60,11 @@ void Tour::ShootSettled(std::string_view name) {
 void Tour::Shoot(std::string_view name) {
     const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
     Engine::Renderer::SaveScreenshot(file);
-    for (const std::string& fault : FindFaults()) {
+    std::vector<std::string> faults = FindFaults();
+    if (Settings().Phone) {
+        std::ranges::copy(FindTouchFaults(), std::back_inserter(faults));
+    }
+    for (const std::string& fault : faults) {
         fmt::print(stderr, "{}: {}\n", name, fault);
         ++_faults;
     }

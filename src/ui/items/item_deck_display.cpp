@@ -4,11 +4,11 @@
 #include "engine/input/input.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/run/tool_tip.h"
-#include "platforms/runtime.h"
 #include "ui/items/item_selection_group.h"
 #include "ui/popups/shared_popups.h"
 #include "ui/widgets/exposed_button.h"
 #include "ui/widgets/input_prompts.h"
+#include "ui/widgets/navigation_layer.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -133,7 +133,7 @@ ItemDeckDisplay::Item ItemDeckDisplay::GetFirstItem(const ItemDisplay* cell) con
 }
 
 void ItemDeckDisplay::Update() {
-    if (Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse) {
+    if (!NavigationLayer::IsFocusInUse()) {
         IsSelected = false;
     } else if (IsSelected && _isInitialized && !Items.empty() && SelectionGroup && !AreItemDetailsShown()) {
         Navigate();

@@ -3,8 +3,8 @@
 #include "engine/assets/fields.h"
 #include "engine/ui/image.h"
 #include "engine/ui/layout/layout_group.h"
-#include "platforms/runtime.h"
 #include "ui/widgets/input_prompts.h"
+#include "ui/widgets/navigation_layer.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -92,8 +92,7 @@ void DynamicItemList::Update() {
     if (counts.y > kMostRows) {
         GridLayout->SetCellSize(glm::max(GridLayout->CellSize() - 1.0f, 1.0f));
     }
-    const bool usesMouse = Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse;
-    if (!usesMouse && _isInitialized && !Items.empty() && Selected) {
+    if (NavigationLayer::IsFocusInUse() && _isInitialized && !Items.empty() && Selected) {
         Navigate(std::max(counts.x, 1));
     }
 }

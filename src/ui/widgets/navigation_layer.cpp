@@ -4,11 +4,24 @@
 #include "engine/input/input.h"
 #include "engine/ui/event_system.h"
 #include "platforms/runtime.h"
+#include "platforms/settings/platform_settings.h"
 
 namespace UI {
 
 FIELDS(NavigationLayer) {
     FIELD(FirstSelected);
+    FIELD(TakesKeyboard);
+}
+
+bool NavigationLayer::IsFocusInUse() {
+    using Platforms::Runtime;
+    if (Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse) {
+        return true;
+    }
+    // A phone's back key arrives as a key too.
+    const std::optional<Engine::Controller>& device = Engine::Input::LastActiveController();
+    return CurrentLayer && CurrentLayer->TakesKeyboard && device && device->Type == Engine::EControllerType::Keyboard &&
+           !Runtime::Settings->ActiveSettings.TouchInput;
 }
 
 bool NavigationLayer::IsCurrentLayer(const Engine::SceneObject& object) {
@@ -48,11 +61,17 @@ void NavigationLayer::Update() {
     if (CurrentLayer.Get() == this && !(selected && selected->IsActiveInHierarchy()) &&
         Engine::Input::AnyActionHeld() && !Engine::Input::KeyHeld(Engine::EKey::Escape)) {
         Select();
+        // Return means "go on", whether or not the focus was showing yet.
+        const Engine::SceneObject* focus = Engine::EventSystem::Selected();
+        Engine::Selectable* control = focus ? focus->Get<Engine::Selectable>() : nullptr;
+        if (control && TakesKeyboard && Engine::Input::KeyDown(Engine::EKey::Return)) {
+            control->OnSubmit();
+        }
     }
 }
 
 void NavigationLayer::Select() const {
-    if (FirstSelected && Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad) {
+    if (FirstSelected && IsFocusInUse()) {
         FirstSelected->Select();
     }
     Owner().SendMessage(kSelectedMessage);

@@ -22,7 +22,10 @@ class NavigationLayer final : public Engine::Component, public Engine::Navigatio
     static inline Engine::Event<> OnCurrentLayerChanged;
 
     Engine::Ref<Engine::Selectable> FirstSelected;  ///< Takes the focus under gamepad control.
+    bool TakesKeyboard = false;  ///< Keys count as a gamepad here. Not for screens that open while keys steer the claw.
 
+    /// Whether the player is moving a focus rather than pointing.
+    static bool IsFocusInUse();
     static bool IsCurrentLayer(const Engine::SceneObject& object);
     static void SetCurrentLayer(NavigationLayer* layer);
 

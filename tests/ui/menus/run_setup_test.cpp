@@ -189,6 +189,24 @@ TEST_F(RunSetup, PawsGoIntoTheRunInSlotOrderWithRepeatsAndWithoutGaps) {
     EXPECT_EQ(Gameplay::Game::Instance->Data->SaveSlot, 2);
 }
 
+TEST_F(RunSetup, TheKeyboardAloneSetsUpARun) {
+    WinWith(2);
+    const auto type = [this](std::initializer_list<Platforms::InputActionIds> keys) {
+        for (const Platforms::InputActionIds key : keys) {
+            Mouse->Trigger(key);
+        }
+    };
+    type({UISubmit, UIRightButton, UISubmit});
+    type({UIRightButton, UISubmit, UIRightButton, UISubmit});
+    type({UISubmit, UIRightButton, UISubmit, UISecondarySubmit});
+    type({UIDownButton, UISubmit});
+    ASSERT_TRUE(Gameplay::Game::Instance);
+    EXPECT_EQ(RunSettings().SaveSlot, 2);
+    EXPECT_EQ(RunSettings().Fighter, Configuration().Fighters.at(1));
+    EXPECT_EQ(RunSettings().DifficultyLevel, 1);
+    EXPECT_THAT(RunSettings().LuckyPaws, ElementsAre(Configuration().Fighters.at(0)->RewardPaw));
+}
+
 TEST_F(RunSetup, ScoresAreListedByGenerationAndLevelAndNotLeftForTheNextFighter) {
     const std::string paw = Fighter("fox").RewardPaw->PersistentId;
     Progress().FloorRecords = {

@@ -1,4 +1,5 @@
 #include "engine/app/application.h"
+#include "engine/render/renderer.h"
 #include "gameplay/run/game.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/monkey.h"
@@ -40,6 +41,9 @@ bool RunMonkey(Options options, int seed) {
     options.Input = options.Phone ? EInputKind::Touch : options.Input;
     Sandbox sandbox(options, seed);
     const std::string outcome = sandbox.Attempt([&sandbox] { Rampage(sandbox); }).value_or("ok");
+    if (!options.Out.empty()) {
+        Engine::Renderer::SaveScreenshot(options.Out / ("seed" + std::to_string(seed) + "_" + outcome + ".png"));
+    }
     JsonLine().Number("seed", seed).Text("outcome", outcome).Print();
     return outcome == "ok";
 }

@@ -3,9 +3,9 @@
 #include "engine/assets/fields.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
-#include "platforms/runtime.h"
 #include "ui/menus/compendium/sticker_list.h"
 #include "ui/popups/shared_popups.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
 namespace {
@@ -65,7 +65,7 @@ void StickerItem::Update() {
     SelectableUIElement::Update();
     // The stickers of the page before linger until the end of the frame.
     const bool isChosen = ParentList->SelectedSticker == Sticker && !IsDestroyed();
-    if (isChosen && Platforms::Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse && !AreItemDetailsShown()) {
+    if (isChosen && NavigationLayer::IsFocusInUse() && !AreItemDetailsShown()) {
         Select();
     }
     Image->Material.OutlineColor = isChosen || Selected ? SelectedOutlineColor : NormalOutlineColor;

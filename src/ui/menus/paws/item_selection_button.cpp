@@ -7,19 +7,12 @@
 #include "engine/ui/label.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
-#include "platforms/runtime.h"
 #include "ui/menus/paws/item_selection_popup.h"
 #include "ui/popups/shared_popups.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
-namespace {
-
-bool UsesMouse() {
-    return Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse;
-}
-
-}  // namespace
 
 FIELDS(ItemSelectionButton) {
     FIELD(ShowOnHover);
@@ -66,7 +59,7 @@ void ItemSelectionButton::ClearItem() {
 
 Engine::Task ItemSelectionButton::WaitForSelection() {
     co_await _popup->Show(_allItems);
-    if (!UsesMouse()) {
+    if (NavigationLayer::IsFocusInUse()) {
         Select();
     }
     if (!_popup->HasBeenClosed) {
@@ -111,7 +104,8 @@ void ItemSelectionButton::Update() {
 }
 
 void ItemSelectionButton::UpdateDetailsButton() const {
-    ShowDetailsButton->Owner().SetActive(!_popup->IsShown() && _selectedItem && (Selected || UsesMouse()));
+    ShowDetailsButton->Owner().SetActive(!_popup->IsShown() && _selectedItem &&
+                                         (Selected || !NavigationLayer::IsFocusInUse()));
     if (ShowDetailsButton->Clicked() && !AreItemDetailsShown()) {
         ShowItemDetails(_selectedItem, false);
     }

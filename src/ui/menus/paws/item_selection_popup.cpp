@@ -4,22 +4,15 @@
 #include "engine/input/input.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
-#include "platforms/runtime.h"
 #include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/items/item_display.h"
 #include "ui/items/item_selection_group.h"
 #include "ui/popups/shared_popups.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
-namespace {
-
-bool UsesMouse() {
-    return Platforms::Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse;
-}
-
-}  // namespace
 
 FIELDS(ItemSelectionPopup) {
     FIELD(SelectionGroup).Required();
@@ -57,14 +50,16 @@ void ItemSelectionPopup::Update() {
         return;
     }
     CloseButton->Owner().SetActive(true);
-    if (!UsesMouse()) {
+    if (NavigationLayer::IsFocusInUse()) {
         ItemList->IsSelected = true;
     }
     FollowMarkedCell();
-    ItemDisplay->ShowDetailsButtonActive = _currentItem && !AreItemDetailsShown() && !UsesMouse() && _currentItem->Setting->Type != Gameplay::EPickupItemType::Skin;
+    ItemDisplay->ShowDetailsButtonActive = _currentItem && !AreItemDetailsShown() && NavigationLayer::IsFocusInUse() &&
+                                           _currentItem->Setting->Type != Gameplay::EPickupItemType::Skin;
     if (!AreItemDetailsShown()) {
         HasBeenClosed = CloseButton->Clicked();
-        _selectionDone = HasBeenClosed || ApplyButton->Clicked() || (ItemList->IsSelected && Engine::Input::ActionUp(MobileInputAction));
+        _selectionDone = HasBeenClosed || ApplyButton->Clicked() ||
+                         (ItemList->IsSelected && Engine::Input::ActionUp(MobileInputAction));
     }
 }
 

@@ -12,6 +12,7 @@
 #include "ui/menus/paws/item_selection_button.h"
 #include "ui/menus/paws/item_selection_popup.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
 
@@ -26,7 +27,8 @@ FIELDS(LuckyPawSelectionScreen) {
 }
 
 void LuckyPawSelectionScreen::Init() {
-    _pawsUnlocked = Runtime::Progress->ProgressData.GetHighScores(Runtime::ActiveSaveSettings->Fighter).HasCompletedARun();
+    _pawsUnlocked =
+        Runtime::Progress->ProgressData.GetHighScores(Runtime::ActiveSaveSettings->Fighter).HasCompletedARun();
     LockedOverlay->SetActive(!_pawsUnlocked);
     PawDisplay->SetActive(_pawsUnlocked);
     if (!std::exchange(_isInitialized, true)) {
@@ -40,7 +42,7 @@ void LuckyPawSelectionScreen::Init() {
 }
 
 void LuckyPawSelectionScreen::OnLayerSelected() {
-    if (Runtime::CurrentControlScheme == Platforms::EControlScheme::Mouse) {
+    if (!NavigationLayer::IsFocusInUse()) {
         return;
     }
     if (_pawsUnlocked) {

@@ -9,6 +9,7 @@
 #include "platforms/save_settings.h"
 #include "ui/menus/saves/save_slot_display.h"
 #include "ui/menus/setup/character_selection_screen.h"
+#include "ui/widgets/navigation_layer.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -54,7 +55,7 @@ void SelectSaveSlotScreen::BackButtonClicked() {
 }
 
 void SelectSaveSlotScreen::OnLayerSelected() {
-    _shouldSelect = Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
+    _shouldSelect = NavigationLayer::IsFocusInUse();
     if (_shouldSelect && !_saveSlots.empty()) {
         _saveSlots.front()->Select();
     }

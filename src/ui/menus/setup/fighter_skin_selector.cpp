@@ -13,6 +13,7 @@
 #include "ui/menus/paws/item_selection_popup.h"
 #include "ui/view/animated_character.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/navigation_layer.h"
 
 namespace UI {
 namespace {
@@ -41,7 +42,8 @@ FIELDS(FighterSkinSelector) {
 void FighterSkinSelector::Init(const Gameplay::FighterSetting* fighter, const Gameplay::SkinSetting* skin) {
     _fighter = fighter;
     _selectedSkin = skin ? skin : fighter->DefaultSkin;
-    SkinSelectionButton->Owner().SetActive(std::ranges::count(Runtime::Configuration->Skins, fighter, &Gameplay::SkinSetting::Fighter) > 1);
+    SkinSelectionButton->Owner().SetActive(
+        std::ranges::count(Runtime::Configuration->Skins, fighter, &Gameplay::SkinSetting::Fighter) > 1);
     Portray();
 }
 
@@ -51,7 +53,7 @@ void FighterSkinSelector::ShowSprite(bool show) const {
 
 Engine::Task FighterSkinSelector::WaitForSkinSelection() {
     co_await SkinSelectionPopup->Show(UnlockedSkinItemsOf(_fighter));
-    if (Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse) {
+    if (NavigationLayer::IsFocusInUse()) {
         Engine::EventSystem::SetSelected(&Owner());
     }
     const std::shared_ptr<Gameplay::PickupItemData> chosen = SkinSelectionPopup->GetSelectedItem();

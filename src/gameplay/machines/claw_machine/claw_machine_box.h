@@ -72,7 +72,7 @@ class ClawMachineBox final : public Engine::Component {
     Engine::Vec2 GetRandomPositionInsideBox() const;
     Engine::Vec2 GetRandomPositionInsideWater() const;
 
-    /// Drops back in whatever a player's claw pushed out through the open top.
+    /// Drops back in whatever got out through the open top without being anyone's catch.
     void ReturnStrayItems() const;
     void OpenBottomHatch() const;
     void CloseBottomHatch() const;

@@ -106,6 +106,7 @@ PickupList ClawMachine::TakeCatch(Claw& claw) {
         // Should the enemy fall before it has used them, they must not lie in wait for the next grab.
         item->Owner().SetActive(false);
     }
+    ClawMachineBox->ReturnStrayItems();
     return taken;
 }
 

@@ -167,7 +167,7 @@ TEST_F(ItemsTest, FormulasGiveWhatTheDescriptionsPromise) {
         {"coin_roll", "Price: 50, Damage: 1", "coins-40 near.health-42"},
         {"seam_ripper", "Damage: 6, Step: 4", "near.health-18"},
         {"sponge", "Block: 5, Bonus: 2", "hero.block+13 water-40"},
-        {"feather_duster", "Damage: 1, Bonus: 1", "near.health-7"},
+        {"feather_duster", "Damage: 1, Step: 3", "near.health-4"},
         {"quilt", "Block: 4, Bonus: 2", "hero.block+4"},
         {"fishing_rod", "Damage: 6, Alone: 16", "near.health-8"},
         {"shrimp_net", "Block: 2, Bonus: 2", "hero.block+8"},

@@ -84,13 +84,15 @@ void Game::UpdateItemTooltip() {
 }
 
 void Game::HandleHudButtons() {
-    if (BackpackButton->Clicked(true, true)) {
+    // What they open would lie under the pause screen, and yet take the focus from it.
+    const bool keysCount = !PauseScreen->IsShown();
+    if (BackpackButton->Clicked(true, keysCount)) {
         HideOverviews();
         StartTask(ShowDeckAndStats());
     }
-    const auto toggle = [this](UI::ExposedButton& button, auto& overview) {
+    const auto toggle = [this, keysCount](UI::ExposedButton& button, auto& overview) {
         // Hiding the reward popup would throw its reward away.
-        if (button.Clicked(true, true) && !_inRewardPopup) {
+        if (button.Clicked(true, keysCount) && !_inRewardPopup) {
             PopupWindow->Show(false);
             overview.Show(!overview.IsShown());
         }

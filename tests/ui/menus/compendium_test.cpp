@@ -2,11 +2,15 @@
 #include "engine/ui/event_system.h"
 #include "gameplay/enemies/enemy_setting.h"
 #include "gameplay/items/pickup_item_setting.h"
+#include "gameplay/map/map_types.h"
+#include "gameplay/run/game.h"
+#include "playtest/bot/top_layer.h"
 #include "support/title_fixture.h"
 #include "ui/menus/compendium/big_enemy_display.h"
 #include "ui/menus/compendium/compendium_screen.h"
 #include "ui/menus/compendium/sticker_item.h"
 #include "ui/menus/compendium/sticker_list.h"
+#include "ui/menus/pause_screen.h"
 #include "ui/popups/shared_popups.h"
 
 namespace UI {
@@ -87,6 +91,21 @@ TEST_F(Compendium, OnlyAnEnemyThatWasMetHasACardAndItsDetailsCloseAlone) {
     Gamepad->Trigger(UICancel);
     EXPECT_TRUE(Screen().IsShown() && !AreItemDetailsShown());
     EXPECT_EQ(Engine::EventSystem::Selected()->Get<StickerItem>()->Sticker->RelatedObject, shown);
+}
+
+TEST_F(Compendium, InAFightItsButtonsOpenNothingUnderThePauseScreen) {
+    const Gameplay::Game& game = Playtest::StartRun(Box);
+    Playtest::EnterRoom(Box, Gameplay::EMapTileType::Fight);
+    Box.RunSeconds(5.0);
+    Gamepad->Trigger(OpenPauseMenu);
+    Gamepad->Press(game.PauseScreen->CompendiumButton);
+    for (const Platforms::InputActionIds action : {ToggleCompendiumCategories, ShowItemOverlay, OpenBackpack}) {
+        Gamepad->Trigger(action);
+        EXPECT_TRUE(Playtest::IsOnTop<CompendiumScreen>());
+    }
+    EXPECT_EQ(game.PauseScreen->Compendium->SelectedCategory(), ECompendiumCategory::Items);
+    Gamepad->Trigger(UICancel);
+    EXPECT_TRUE(Playtest::IsOnTop<PauseScreen>());
 }
 
 TEST_F(Compendium, EveryCardCanBeReadOutsideARunInBothLanguages) {

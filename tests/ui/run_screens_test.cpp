@@ -13,11 +13,13 @@
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
+#include "platforms/handlers/file_handler.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "platforms/save_settings.h"
 #include "platforms/settings/platform_settings.h"
 #include "playtest/bot/hands/hands.h"
+#include "support/full_disk.h"
 #include "support/scene_test.h"
 #include "ui/hud/apply_room_sprite.h"
 #include "ui/hud/combat_overview_display.h"
@@ -158,6 +160,15 @@ TEST_F(RunScreensTest, RestartingFromThePauseScreenNeedsAYes) {
     EXPECT_NE(TheRun().Seed, run->Seed);
 }
 
+TEST_F(RunScreensTest, AFullDiskDoesNotKeepThePlayerFromLeaving) {
+    Tap(EKey::Escape);
+    Box.RunSeconds(0.5);
+    const FullDisk full;
+    ASSERT_TRUE(Hand->Press(TheGame().PauseScreen->ExitToMainMenuButton));
+    EXPECT_EQ(Engine::Scenes::ActiveName(), "StartScene");
+    ExpectedErrors = ::testing::Contains(::testing::HasSubstr("Slot_"));
+}
+
 TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapButNotInARoom) {
     const auto coins = []() -> double& { return TheRun().Currencies[Runtime::Configuration->MainCurrency]; };
     const auto leaveAndResume = [this] {
@@ -170,15 +181,32 @@ TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapButNotInARoom) {
         Box.OpenScene("MainScene");
         Box.RunSeconds(1.0);
     };
+    const auto canceled = std::make_shared<int>(0);
+    UI::PauseScreen::OnEncounterCanceled.Subscribe(Runtime::Instance, [canceled](Gameplay::GameData&) { ++*canceled; });
     coins() = 111.0;
     leaveAndResume();
     EXPECT_EQ(coins(), 111.0);
+    EXPECT_EQ(*canceled, 0);
 
     Playtest::EnterRoom(Box, EMapTileType::UpgradeSmith);
     coins() = 222.0;
     leaveAndResume();
     EXPECT_EQ(coins(), 111.0);
+    EXPECT_EQ(*canceled, 1);
     EXPECT_TRUE(TheGame().UpgradeUI->IsActiveAndEnabled());
+}
+
+TEST_F(RunScreensTest, ASaveThatCannotBeDeletedDoesNotKeepARunFromEnding) {
+    SkipVideos();
+    Playtest::EnterRoom(Box, EMapTileType::Fight, {"clown"});
+    // A folder with something in it defies deletion even where permissions do not.
+    const std::filesystem::path save = Platforms::FileHandler::GetSavePath(TheRun().SaveSlot);
+    std::filesystem::remove(save);
+    std::filesystem::create_directories(save / "obstacle");
+    TheRun().Fighter->Health = 0.0;
+    Box.RunSeconds(30.0);
+    EXPECT_TRUE(TheGame().GameOverScreen->IsShown());
+    ExpectedErrors = ElementsAre(::testing::HasSubstr("Could not delete"));
 }
 
 TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {
@@ -203,7 +231,8 @@ TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {
         Tap(key);
         visited.push_back(combat.GetSelectedCombatant());
     }
-    EXPECT_THAT(visited, ElementsAre(stage.Enemies[1].Get(), stage.Enemies[0].Get(), stage.Fighter.Get(), stage.Enemies[0].Get()));
+    EXPECT_THAT(visited, ElementsAre(stage.Enemies[1].Get(), stage.Enemies[0].Get(), stage.Fighter.Get(),
+                                     stage.Enemies[0].Get()));
 
     Tap(EKey::Escape);
     EXPECT_FALSE(TheGame().IsPopupShown(true));

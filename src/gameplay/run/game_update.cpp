@@ -13,6 +13,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/run/tool_tip.h"
 #include "gameplay/settings/game_configuration.h"
+#include "gameplay/text/run_texts.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
 #include "ui/hud/combat_overview_display.h"
@@ -158,8 +159,7 @@ std::string Game::DescribeFloor() const {
     const std::string progress = std::to_string(floor) + (floor > endFloor ? "/∞" : "/" + std::to_string(endFloor));
     std::string text = Utils::LocaHelper::GetTranslation("Game/Map/FloorNumber", {{"Floornumber", progress}});
     if (Data->DifficultyLevel >= 1) {
-        const std::string level = ExtensionMethods::ToCompactNumberString(Data->DifficultyLevel);
-        text += " - " + Utils::LocaHelper::GetTranslation("MainScene/DebtLevelLabel", {{"Level", level}});
+        text += " - " + RunTexts::DebtLevel(Data->DifficultyLevel);
     }
     return text;
 }

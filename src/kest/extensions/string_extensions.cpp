@@ -99,6 +99,12 @@ std::string StringExtensions::ToTitleCase(std::string_view text, std::string_vie
     return Encode(result);
 }
 
+std::string StringExtensions::ToLower(std::string_view text) {
+    std::u32string result = Decode(text);
+    std::ranges::transform(result, result.begin(), [](char32_t c) { return Lower(c); });
+    return Encode(result);
+}
+
 std::string StringExtensions::ToLowerAddSpaces(std::string_view text, bool preserveAcronyms) {
     const std::u32string source = Decode(text);
     if (std::ranges::all_of(source, IsSpace)) {
@@ -127,7 +133,7 @@ std::string StringExtensions::FirstCharToUpper(std::string_view input) {
 }
 
 bool StringExtensions::EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return std::ranges::equal(Decode(a), Decode(b), [](char32_t x, char32_t y) { return Lower(x) == Lower(y); });
+    return ToLower(a) == ToLower(b);
 }
 
 }  // namespace Kest

@@ -20,6 +20,7 @@ struct StringExtensions {
     static std::string RemoveTags(std::string_view input);
     /// Words all in capitals stay so. Of the cultures, only Turkish and Azerbaijani have rules of their own.
     static std::string ToTitleCase(std::string_view text, std::string_view culture);
+    static std::string ToLower(std::string_view text);
     /// "PlayerHealthBar" gives "player health bar".
     static std::string ToLowerAddSpaces(std::string_view text, bool preserveAcronyms);
     /// Throws for an empty text.

@@ -1,8 +1,5 @@
 #include "mobile/tutorial/hint_text.h"
 
-#include <algorithm>
-#include <cctype>
-
 #include <fmt/format.h>
 
 #include "engine/assets/localization.h"
@@ -99,7 +96,7 @@ std::string BuildHintText(const TextCache& text) {
     // A missing glyph leaves its blank behind.
     wording.erase(wording.find_last_not_of(' ') + 1);
     if (text.ForceActionLowerCase) {
-        std::ranges::transform(wording, wording.begin(), [](unsigned char c) { return std::tolower(c); });
+        wording = Kest::StringExtensions::ToLower(wording);
     }
     const std::string sentence = Engine::Localization::Translate(text.TranslationKey);
     return wording.empty() ? sentence : Fill(sentence, wording);

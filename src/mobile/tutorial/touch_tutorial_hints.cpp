@@ -7,6 +7,7 @@
 #include "mobile/tutorial/touch_catcher.h"
 #include "mobile/tutorial/touch_tutorial.h"
 #include "mobile/tutorial/touch_tutorial_tap_target.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
 #include "ui/widgets/exposed_button.h"
@@ -22,10 +23,6 @@ using Platforms::Runtime;
 constexpr float kFadeSmoothTime = 0.2f;
 constexpr float kFadeMaxSpeed = 10.0f;
 constexpr int kNudgeVibrato = 2;
-
-bool UsesGamepad() {
-    return Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
-}
 
 /// In these a gamepad has a button of its own, and a paw would mislead.
 bool HidesGesturesFromGamepad(TutorialState state) {
@@ -77,7 +74,7 @@ void TouchTutorial::PresentNothing() const {
 void TouchTutorial::PresentTexts(const Hint& hint) const {
     TextCache text = Text(hint.Key, hint.Action, hint.InputAction);
     SetAdditionalHintText({});
-    if (UsesGamepad()) {
+    if (Platforms::UsesGamepad()) {
         if (hint.State == RecycleReturnItem) {
             SetAdditionalHintText(text);
             text = Text("RecycleReturnItemControllerAddition", hint.Action, InputActionIds::SelectRightItemList);
@@ -126,7 +123,8 @@ void TouchTutorial::SetAdditionalHintText(const TextCache& text) const {
 void TouchTutorial::UpdateTapGuide() const {
     const TutorialState state = _currentTutorialState;
     const TouchTutorialTapTarget* target = TouchTutorialTapTarget::TryGetTapTarget(state);
-    const bool isShown = target && HintOf(state)->HasTapGuide() && !(UsesGamepad() && HidesGesturesFromGamepad(state));
+    const bool isShown =
+        target && HintOf(state)->HasTapGuide() && !(Platforms::UsesGamepad() && HidesGesturesFromGamepad(state));
     _worldSwipeGestureVisualizer->PlayAnimation(isShown ? SwipeState::Click : SwipeState::None);
     if (isShown) {
         _worldSwipeGestureVisualizer->CoverTarget(target->Rect());

@@ -90,7 +90,11 @@ bool FileHandler::HasSave(int saveSlot) {
 }
 
 void FileHandler::DeleteSave(int saveSlot) {
-    Files::Delete(GetSavePath(saveSlot));
+    try {
+        Files::Delete(GetSavePath(saveSlot));
+    } catch (const std::exception& error) {
+        Engine::Log::Error("Could not delete the run in slot {}: {}", saveSlot, error.what());
+    }
 }
 
 void FileHandler::SetDamagedSaveAside(int saveSlot) {

@@ -47,6 +47,7 @@ public:
     virtual bool HasSave(int /*saveSlot*/) { return false; }
     /// In universal time.
     virtual Engine::DateTime GetLastModifiedTime(int /*saveSlot*/) { return {}; }
+    /// A failure is logged, never thrown; `HasSave` tells whether it worked.
     virtual void DeleteSave(int /*saveSlot*/) {}
     /// Frees the slot of a save that does not load, but keeps the file under another name.
     virtual void SetDamagedSaveAside(int /*saveSlot*/) {}

@@ -1,7 +1,6 @@
 #include "platforms/news/news_feed.h"
 
 #include <algorithm>
-#include <cctype>
 #include <limits>
 #include <stdexcept>
 
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/net/url.h"
+#include "kest/extensions/string_extensions.h"
 #include "utils/json_member.h"
 #include "utils/version_matcher.h"
 
@@ -83,10 +83,10 @@ FeedMessage Compose(int id, const Json* preferred, const Json* fallback) {
 
 }  // namespace
 
-NewsFeed::NewsFeed(std::string_view baseUri, std::string language, bool isFirstAppStart)
-    : _origin(Engine::OriginOf(baseUri)), _language(std::move(language)), _isFirstAppStart(isFirstAppStart) {
-    std::ranges::transform(_language, _language.begin(), [](unsigned char c) { return std::tolower(c); });
-}
+NewsFeed::NewsFeed(std::string_view baseUri, std::string_view language, bool isFirstAppStart)
+    : _origin(Engine::OriginOf(baseUri)),
+      _language(Kest::StringExtensions::ToLower(language)),
+      _isFirstAppStart(isFirstAppStart) {}
 
 std::string NewsFeed::NewsAddress() const {
     return MessagesAddress("news_message", kNewsTranslations);

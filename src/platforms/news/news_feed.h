@@ -30,7 +30,7 @@ public:
     /// Takes a message's id, and whether it is meant to be shown at every start.
     using IsDismissed = std::function<bool(int id, bool alwaysShow)>;
 
-    NewsFeed(std::string_view baseUri, std::string language, bool isFirstAppStart);
+    NewsFeed(std::string_view baseUri, std::string_view language, bool isFirstAppStart);
 
     const std::string& Language() const { return _language; }
 

@@ -95,6 +95,12 @@ Engine::Task PersistentProgress::CheckUnlocksOnStart() {
     }
 }
 
+void PersistentProgress::UnlockWhatWasEarned() {
+    for (Gameplay::ItemUnlockSetting& unlock : Runtime::Configuration->ItemUnlockSettings->RuntimeUnlocks) {
+        UnlockIfEarned(ProgressData, unlock);
+    }
+}
+
 Engine::Task PersistentProgress::KeepUnlocksCurrent() {
     auto& unlocks = Runtime::Configuration->ItemUnlockSettings->RuntimeUnlocks;
     while (true) {

@@ -17,7 +17,7 @@
 #include "gameplay/map/room_setting.h"
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
-#include "gameplay/unlocks/unlock_condition.h"
+#include "gameplay/text/run_texts.h"
 #include "platforms/achievements/achievements_config.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
@@ -26,26 +26,14 @@
 #include "ui/menus/statistic_item_list.h"
 #include "ui/view/animated_character.h"
 #include "ui/widgets/exposed_button.h"
-#include "utils/extension_methods.h"
-#include "utils/loca_helper.h"
 
 namespace UI {
 namespace {
 
 using Gameplay::Game;
 using Gameplay::GameData;
+using Gameplay::RunTexts;
 using Platforms::Runtime;
-using Utils::ExtensionMethods;
-using Utils::LocaHelper;
-
-void UnlockWhatWasEarned(const GameData& run) {
-    for (Gameplay::ItemUnlockSetting& rule : Runtime::Configuration->ItemUnlockSettings->RuntimeUnlocks) {
-        if (rule.Item->IsLocked() && rule.Condition && rule.Condition->Check(&run)) {
-            Runtime::Progress->ProgressData.UnlockItem(rule.Item);
-            rule.FreshlyUnlocked = true;
-        }
-    }
-}
 
 bool IsWon(const GameData& run) {
     return run.MapData->Floor > Runtime::Configuration->EndFloor;
@@ -59,14 +47,6 @@ Gameplay::EVideoType ChooseLosingVideo() {
 std::string DescribePlayTime(double seconds) {
     const std::chrono::hh_mm_ss time(std::chrono::seconds(static_cast<std::int64_t>(seconds)));
     return fmt::format("{}h {}m {}s", time.hours().count(), time.minutes().count(), time.seconds().count());
-}
-
-std::string DescribeDebt(const GameData& run) {
-    if (run.GameMode == Gameplay::EGameMode::DailyChallenge) {
-        return LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallenge");
-    }
-    return LocaHelper::GetTranslation("MainScene/DebtLevelLabel",
-                                      {{"Level", ExtensionMethods::ToCompactNumberString(run.DifficultyLevel)}});
 }
 
 ItemCounts CountBelongings(const GameData& run) {
@@ -137,7 +117,7 @@ void GameOverScreen::OnCreate() {
 Engine::Task GameOverScreen::Prepare() {
     const std::shared_ptr<GameData> run = Game::Instance->Data;
     CurrentDisplay = EGameOverScreenDisplay::Inventory;
-    UnlockWhatWasEarned(*run);
+    Runtime::Progress->UnlockWhatWasEarned();
     run->Statistics.EndScope(Gameplay::EStatisticScope::Fight);
     run->Statistics.EndScope(Gameplay::EStatisticScope::Floor);
     // The save is gone by now, so a player who quits here would otherwise leave no trace of the run.
@@ -161,10 +141,9 @@ void GameOverScreen::RegisterRun() {
 void GameOverScreen::SumUp(const GameData& run) const {
     const double floor = run.Statistics.GetStat(Gameplay::EStatisticType::FloorReached, Gameplay::EStatisticScope::Run);
     Title->SetKey(IsWon(run) ? "MainScene/GameOverScreen/TitleWon" : "MainScene/GameOverScreen/Title");
-    FloorLabel->SetText(LocaHelper::GetTranslation("Game/Map/FloorNumber",
-                                                   {{"Floornumber", ExtensionMethods::ToCompactNumberString(floor)}}));
+    FloorLabel->SetText(RunTexts::Floor(floor));
     TimeLabel->SetText(DescribePlayTime(run.RunTime()));
-    DebtLevelLabel->SetText(DescribeDebt(run));
+    DebtLevelLabel->SetText(RunTexts::Difficulty(run));
     FighterImage->Init(run.Fighter->Setting, run.Fighter->CurrentSkin, run.Fighter->CurrentSkin->IdleAnimation);
     StatList->Init();
     ItemList->Init(CountBelongings(run));

@@ -7,10 +7,9 @@
 #include "gameplay/map/map.h"
 #include "gameplay/run/game.h"
 #include "gameplay/run/tool_tip.h"
-#include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
-#include "ui/hud/map_ui.h"
 #include "ui/menus/compendium/compendium_screen.h"
+#include "ui/menus/leave_run.h"
 #include "ui/menus/options/options_menu.h"
 #include "ui/popups/confirmation_popup.h"
 #include "ui/widgets/exposed_button.h"
@@ -77,19 +76,13 @@ bool PauseScreen::IsAskedToClose() const {
 
 void PauseScreen::SaveAndExit() {
     Gameplay::Game& game = *Gameplay::Game::Instance;
-    // Inside a room, the save from its entrance stands.
-    if (game.MapUI->IsShown()) {
-        game.SaveGame();
-    }
-    Runtime::Progress->ProgressData.RegisterRun();
-    if (game.Map->Owner().IsActiveInHierarchy()) {
+    SaveAndReturnToTitle(game);
+    if (game.Map->MapRoot->IsActiveInHierarchy()) {
         Engine::Log::Info("Map Active, so we dont send any Data");
     } else {
         game.Data->Statistics.EndScope(Gameplay::EStatisticScope::Turn);
         OnEncounterCanceled.Raise(*game.Data);
     }
-    Engine::Scenes::Load("StartScene");
-    game.IsPaused = false;
 }
 
 Engine::Task PauseScreen::ConfirmRestart() {

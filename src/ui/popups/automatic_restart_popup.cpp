@@ -2,12 +2,9 @@
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
-#include "engine/scene/scenes.h"
 #include "engine/ui/label.h"
 #include "gameplay/run/game.h"
-#include "platforms/persistency/persistent_progress.h"
-#include "platforms/runtime.h"
-#include "ui/hud/map_ui.h"
+#include "ui/menus/leave_run.h"
 #include "ui/widgets/exposed_button.h"
 #include "utils/loca_helper.h"
 
@@ -15,15 +12,6 @@ namespace UI {
 namespace {
 
 constexpr float kCountdownSeconds = 10.0f;
-
-void ReturnToTitle(Gameplay::Game& game) {
-    if (game.MapUI && game.MapUI->IsShown()) {
-        game.SaveGame();
-    }
-    Platforms::Runtime::Progress->ProgressData.RegisterRun();
-    Engine::Scenes::Load("StartScene");
-    game.IsPaused = false;
-}
 
 }  // namespace
 
@@ -42,7 +30,7 @@ void AutomaticRestartPopup::Show(bool show) {
 void AutomaticRestartPopup::Update() {
     ShowCountdown();
     if (_countdown <= 0.0f) {
-        ReturnToTitle(*Gameplay::Game::Instance);
+        SaveAndReturnToTitle(*Gameplay::Game::Instance);
         return;
     }
     _countdown -= Engine::Time::RealDelta();

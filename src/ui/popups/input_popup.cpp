@@ -6,6 +6,7 @@
 #include "engine/ui/event_system.h"
 #include "engine/ui/label.h"
 #include "platforms/handlers/platform_handler.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 #include "ui/widgets/exposed_button.h"
 
@@ -13,10 +14,6 @@ namespace UI {
 namespace {
 
 using Platforms::Runtime;
-
-bool UsesGamepad() {
-    return Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
-}
 
 }  // namespace
 
@@ -36,7 +33,7 @@ Engine::Task InputPopup::ShowFrameTask(std::string text, std::string okButtonTex
     WasConfirmed = false;
     InputField->SetText({});
     InputField->Placeholder->SetText(std::move(placeholderText));
-    if (!UsesGamepad()) {
+    if (!Platforms::UsesGamepad()) {
         InputField->Focus();
     }
     co_await Engine::Until([this] { return WasConfirmed; });
@@ -46,8 +43,8 @@ Engine::Task InputPopup::ShowFrameTask(std::string text, std::string okButtonTex
 }
 
 void InputPopup::Update() {
-    OpenKeyboardButton->Owner().SetActive(UsesGamepad());
-    if (UsesGamepad() && OpenKeyboardButton->Clicked()) {
+    OpenKeyboardButton->Owner().SetActive(Platforms::UsesGamepad());
+    if (Platforms::UsesGamepad() && OpenKeyboardButton->Clicked()) {
         Engine::EventSystem::SetSelected(nullptr);
         Runtime::PlatformHandler->ShowGamepadTextInput(InputField, Description->Text(), true);
     }

@@ -1,9 +1,6 @@
 #include "mobile/services/cloud/cloud_status_display.h"
 
-#include <cmath>
-
 #include "engine/assets/fields.h"
-#include "engine/core/time.h"
 #include "engine/tween/tween.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -83,12 +80,7 @@ void CloudStatusDisplay::CheckCloudStatus() {
 }
 
 void CloudStatusDisplay::Animate() {
-    const auto time = static_cast<float>(Engine::Time::Now());
-    const float wave = std::sin(time) * 0.5f + 0.5f;
-    _spinningVisual->Owner().SetLocalRotation(time * _spinSpeed);
-    _spinningVisual->FillAmount = wave;
-    _spinningVisual->Fill = wave > _previousValue ? Engine::EFill::Clockwise : Engine::EFill::CounterClockwise;
-    _previousValue = wave;
+    const float wave = _spinner.Step(*_spinningVisual, _spinSpeed);
     if (_isDownloading) {
         _visual->Alpha = 1.0f - kPulseDepth * wave;
     }

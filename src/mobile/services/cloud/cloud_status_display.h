@@ -2,6 +2,7 @@
 
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
+#include "ui/view/radial_spinner.h"
 
 namespace Engine {
 class CanvasGroup;
@@ -47,7 +48,7 @@ private:
 
     bool _isDownloading = false;
     bool _shouldAnimate = false;
-    float _previousValue = 0.0f;
+    UI::RadialSpinner _spinner;
 };
 
 }  // namespace Mobile

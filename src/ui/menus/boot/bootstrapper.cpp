@@ -1,7 +1,6 @@
 #include "ui/menus/boot/bootstrapper.h"
 
 #include "engine/assets/fields.h"
-#include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/image.h"
 
@@ -28,11 +27,7 @@ void Bootstrapper::OnDisable() {
 }
 
 void Bootstrapper::Update() {
-    const auto time = static_cast<float>(Engine::Time::Now());
-    const float value = std::sin(time) * 0.5f + 0.5f;
-    _spinningVisual->Owner().SetLocalRotation(time * _spinSpeed);
-    _spinningVisual->Fill = value > _previousValue ? Engine::EFill::Clockwise : Engine::EFill::CounterClockwise;
-    _spinningVisual->FillAmount = _previousValue = value;
+    _spinner.Step(*_spinningVisual, _spinSpeed);
 }
 
 void Bootstrapper::HandOver(const std::string& scene) {

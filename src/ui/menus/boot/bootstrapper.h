@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "ui/view/radial_spinner.h"
 
 namespace Engine {
 class Image;
@@ -22,7 +23,7 @@ private:
 
     Engine::Ref<Engine::Image> _spinningVisual;
     float _spinSpeed = 250.0f;  ///< Degrees a second.
-    float _previousValue = 0.0f;
+    RadialSpinner _spinner;
 };
 
 }  // namespace UI

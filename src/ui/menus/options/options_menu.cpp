@@ -10,6 +10,7 @@
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/unlocks/item_unlock_settings.h"
 #include "gameplay/unlocks/unlock_condition.h"
+#include "kest/extensions/string_extensions.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "platforms/save_settings.h"
@@ -37,7 +38,8 @@ Platforms::SettingsData& Settings() {
 }
 
 template <class T>
-void Offer(ValueChooser& row, std::string titleTerm, const std::vector<T>& values, const T& stored, bool clamped = false) {
+void Offer(ValueChooser& row, std::string titleTerm, const std::vector<T>& values, const T& stored,
+           bool clamped = false) {
     row.Init(std::move(titleTerm), values, clamped);
     row.SetSelectedValue(stored);
 }
@@ -47,21 +49,16 @@ void Take(const ValueChooser& row, T& setting) {
     setting = row.GetSelectedValue<T>().value_or(setting);
 }
 
-std::string InLowerCase(std::string text) {
-    std::ranges::transform(text, text.begin(), [](unsigned char c) { return std::tolower(c); });
-    return text;
-}
-
 std::string Trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
     return first == std::string::npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 void Redeem(const std::string& entry) {
-    const std::string code = InLowerCase(Trimmed(entry));
+    const std::string code = Trimmed(entry);
     for (const Gameplay::ItemUnlockSetting& rule : Runtime::Configuration->ItemUnlockSettings->RuntimeUnlocks) {
         const auto* condition = dynamic_cast<const Gameplay::CodeUnlockCondition*>(rule.Condition.get());
-        if (condition && InLowerCase(condition->Code) == code) {
+        if (condition && Kest::StringExtensions::EqualsIgnoringCase(condition->Code, code)) {
             Runtime::Progress->ProgressData.UnlockItem(rule.Item, false);
             Runtime::Progress->SaveProgress();
         }
@@ -128,15 +125,19 @@ void OptionsMenu::Init() {
     InitScreenRows();
     InitLanguageRow();
     ConfirmOverlay->Owner().SetActive(false);
-    Offer(*GameSpeedChooser, "Options/GameSpeed", {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Ultra}, stored.Speed, kClamped);
+    Offer(*GameSpeedChooser, "Options/GameSpeed", {GameSpeed::Normal, GameSpeed::Fast, GameSpeed::Ultra}, stored.Speed,
+          kClamped);
     Offer(*MouseInputChooser, "Options/MouseInput", onOff, stored.ShowMouseInputs);
     Offer(*SkipIntroChooser, "Options/SkipIntro", onOff, stored.SkipIntroVideo, kClamped);
     Offer(*VSyncChooser, "Options/VSync", onOff, stored.VSyncEnabled);
     Offer(*ShowKeyboardHotkeyChooser, "Options/KeyboardHotkeys", onOff, stored.ShowKeyboardHotkeys);
-    Offer(*ClawDropInputChooser, "Options/Mobile/ClawDropInput", {ClawTouchInput::Button, ClawTouchInput::Tap, ClawTouchInput::DoubleTap}, stored.ClawTouchInput);
-    Offer(*ScreenScaleChooser, "Options/Resolution", {QualitySetting::VeryLow, QualitySetting::Low, QualitySetting::Normal}, stored.MobileScreenScale, kClamped);
+    Offer(*ClawDropInputChooser, "Options/Mobile/ClawDropInput",
+          {ClawTouchInput::Button, ClawTouchInput::Tap, ClawTouchInput::DoubleTap}, stored.ClawTouchInput);
+    Offer(*ScreenScaleChooser, "Options/Resolution",
+          {QualitySetting::VeryLow, QualitySetting::Low, QualitySetting::Normal}, stored.MobileScreenScale, kClamped);
     Offer(*FpsChooser, "Options/TargetFps", {30, 60}, stored.FpsSetting, kClamped);
-    Offer(*ControllerAcceptChooser, "Options/ControllerLayout", {ControllerAccept::XBoxStyle, ControllerAccept::NintendoStyle}, stored.ControllerAccept);
+    Offer(*ControllerAcceptChooser, "Options/ControllerLayout",
+          {ControllerAccept::XBoxStyle, ControllerAccept::NintendoStyle}, stored.ControllerAccept);
     MusicVolumeSlider->Init("Options/MusicVolume", stored.MusicVolume);
     SFXVolumeSlider->Init("Options/SFXVolume", stored.SFXVolume);
     UIVolumeSlider->Init("Options/UIVolume", stored.UIVolume);
@@ -151,18 +152,22 @@ void OptionsMenu::InitScreenRows() {
     }
     // Until the player has chosen a size, the row shows the one that the window has.
     const bool hasChosen = stored.ScreenWidth > 0 && stored.ScreenHeight > 0;
-    _oldResolution = GameResolution({.Width = hasChosen ? stored.ScreenWidth : Engine::Screen::Width(), .Height = hasChosen ? stored.ScreenHeight : Engine::Screen::Height()});
+    _oldResolution = GameResolution({.Width = hasChosen ? stored.ScreenWidth : Engine::Screen::Width(),
+                                     .Height = hasChosen ? stored.ScreenHeight : Engine::Screen::Height()});
     std::vector<GameResolution> resolutions = GameResolution::GetAllResolutions();
     if (!std::ranges::binary_search(resolutions, _oldResolution)) {
         resolutions.insert(std::ranges::lower_bound(resolutions, _oldResolution), _oldResolution);
     }
     Offer(*ResolutionChooser, "Options/Resolution", resolutions, _oldResolution);
-    Offer(*FullscreenModeChooser, "Options/ScreenMode", {EWindowMode::ExclusiveFullScreen, EWindowMode::FullScreenWindow, EWindowMode::Windowed}, static_cast<EWindowMode>(stored.FullscreenMode));
+    Offer(*FullscreenModeChooser, "Options/ScreenMode",
+          {EWindowMode::ExclusiveFullScreen, EWindowMode::FullScreenWindow, EWindowMode::Windowed},
+          static_cast<EWindowMode>(stored.FullscreenMode));
 }
 
 void OptionsMenu::InitLanguageRow() {
     std::vector<LanguageSetting> languages;
-    std::ranges::transform(Engine::Localization::Languages(), std::back_inserter(languages), &LanguageSetting::FromLanguage);
+    std::ranges::transform(Engine::Localization::Languages(), std::back_inserter(languages),
+                           &LanguageSetting::FromLanguage);
     const LanguageSetting stored = LanguageSetting::FromCode(Settings().LanguageCode);
     _oldLanguage = stored.Name.empty() ? languages.front() : stored;
     Offer(*LanguageChooser, "Options/Language", languages, _oldLanguage);
@@ -208,7 +213,8 @@ Engine::Task OptionsMenu::EnterCodeButtonClicked() {
     if (entry->IsShown()) {
         co_return;
     }
-    co_await entry->ShowFrameTask(LocaHelper::GetTranslation("Options/RedeemCodeText"), LocaHelper::GetTranslation("Buttons/Ok"), "");
+    co_await entry->ShowFrameTask(LocaHelper::GetTranslation("Options/RedeemCodeText"),
+                                  LocaHelper::GetTranslation("Buttons/Ok"), "");
     if (entry->WasConfirmed) {
         Redeem(entry->InputText);
     }

@@ -8,13 +8,11 @@
 #include "gameplay/fighters/skin_setting.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/run/game_data.h"
-#include "gameplay/values/arithmetic_values.h"
-#include "utils/extension_methods.h"
-#include "utils/loca_helper.h"
+#include "gameplay/text/run_texts.h"
 
 namespace UI {
 
-using Utils::LocaHelper;
+using Gameplay::RunTexts;
 
 FIELDS(SaveInformationDisplay) {
     FIELD(DescriptionLabel).Required();
@@ -25,13 +23,7 @@ FIELDS(SaveInformationDisplay) {
 void SaveInformationDisplay::Init(const Gameplay::GameData& data) const {
     NameLabel->SetText(data.Fighter->Setting->Name.ToString());
     FighterImage->SetSprite(data.Fighter->CurrentSkin->DefaultSprite);
-
-    const std::string level = Utils::ExtensionMethods::ToCompactNumberString(data.DifficultyLevel);
-    const std::string kind = data.GameMode == Gameplay::EGameMode::Normal
-                                 ? LocaHelper::GetTranslation("MainScene/DebtLevelLabel", {{"Level", level}})
-                                 : LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallenge");
-    const std::string floor = std::to_string(data.MapData->Floor);
-    DescriptionLabel->SetText(LocaHelper::GetTranslation("Game/Map/FloorNumber", {{"Floornumber", floor}}) + "\n" + kind);
+    DescriptionLabel->SetText(RunTexts::Floor(data.MapData->Floor) + "\n" + RunTexts::Difficulty(data));
 }
 
 }  // namespace UI

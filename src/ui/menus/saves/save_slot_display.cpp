@@ -61,7 +61,7 @@ void SaveSlotDisplay::UpdateVisibility() const {
 void SaveSlotDisplay::Delete() {
     OnPreDeleteSave();
     Runtime::PlatformHandler->DeleteSave(_slot);
-    _isEmpty = true;
+    _isEmpty = !Runtime::PlatformHandler->HasSave(_slot);
     UpdateVisibility();
 }
 

@@ -10,6 +10,7 @@
 #include "gameplay/fighters/skin_setting.h"
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/start_configuration.h"
+#include "gameplay/text/run_texts.h"
 #include "gameplay/unlocks/unlock_condition.h"
 #include "platforms/audio/audio_system.h"
 #include "platforms/audio/sound_effect_setting.h"
@@ -92,8 +93,11 @@ void CharacterSelectionScreen::Init() {
     for (const FighterSetting* fighter : fighters) {
         _temporarySkinCache.try_emplace(fighter, Progress().GetDefaultSkin(fighter));
     }
-    std::erase_if(fighters, [](const FighterSetting* fighter) { return fighter->IsHiddenCharacter && fighter->IsLocked(); });
-    _dailyChallengeUnlocked = std::ranges::count_if(Progress().FloorRecords, &Platforms::FighterHighScoreData::HasCompletedARun) >= kWinnersForDailyChallenge;
+    std::erase_if(fighters,
+                  [](const FighterSetting* fighter) { return fighter->IsHiddenCharacter && fighter->IsLocked(); });
+    _dailyChallengeUnlocked =
+        std::ranges::count_if(Progress().FloorRecords, &Platforms::FighterHighScoreData::HasCompletedARun) >=
+        kWinnersForDailyChallenge;
 
     CharacterList->Init(fighters, [this](const FighterSetting* fighter) { return FighterTile(fighter); });
     CharacterList->AddItem(std::make_shared<DailyChallengeMode>(), DailyChallengeTile());
@@ -142,7 +146,8 @@ void CharacterSelectionScreen::OnDisable() {
 
 void CharacterSelectionScreen::Update() {
     MenuScreen::Update();
-    CharacterList->UsePrimaryNavigationInputOnly = CharacterInfoPanel->HighscoreDisplay->Scrollbar->IsActiveAndEnabled() &&
+    CharacterList->UsePrimaryNavigationInputOnly =
+        CharacterInfoPanel->HighscoreDisplay->Scrollbar->IsActiveAndEnabled() &&
         Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
     FighterDisplay->ShowSprite(!DifficultySelectionScreen->IsShown() && !CharacterInfoPanel->DeckPopup->IsShown());
     if (DifficultySelectionScreen->IsShown() || !IsShown()) {
@@ -252,12 +257,15 @@ void CharacterSelectionScreen::UpdateSelectedFighter(bool playSound) {
 void CharacterSelectionScreen::UpdateDailyChallange() {
     ShowLocked(!_dailyChallengeUnlocked);
     CharacterNameLabel->Owner().SetActive(true);
-    CharacterNameLabel->SetText(LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallenge"));
+    CharacterNameLabel->SetText(Gameplay::RunTexts::DailyChallenge());
     if (!_dailyChallengeUnlocked) {
-        UnlockLabel->SetText(LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallengeUnlockDescription", {{"Count", std::to_string(kWinnersForDailyChallenge)}}));
+        UnlockLabel->SetText(
+            LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallengeUnlockDescription",
+                                       {{"Count", std::to_string(kWinnersForDailyChallenge)}}));
         return;
     }
-    CharacterLoreLabel->SetText(LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallengeDescription"));
+    CharacterLoreLabel->SetText(
+        LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallengeDescription"));
     DailyChallengeMode& challenge = *_selectedDailyChallenge;
     challenge = DailyChallengeMode::For(Engine::DateTime::Now());
     challenge.Skin = _temporarySkinCache.at(challenge.Fighter);

@@ -8,6 +8,7 @@
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/settings/game_configuration.h"
+#include "gameplay/text/run_texts.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "ui/widgets/scrolling_list.h"
@@ -17,6 +18,7 @@
 namespace UI {
 namespace {
 
+using Gameplay::RunTexts;
 using Platforms::DifficultyLevelHighscore;
 using Utils::ExtensionMethods;
 using Utils::LocaHelper;
@@ -30,7 +32,7 @@ constexpr std::array kNamedLevels{"Enums/EDifficultyLevel/Normal", "Enums/EDiffi
 std::string DescribeDifficulty(const DifficultyLevelHighscore& record) {
     const int level = record.DifficultyLevel;
     if (record.Version > kNamedLevelsVersion) {
-        return LocaHelper::GetTranslation("MainScene/DebtLevelLabel", {{"Level", ExtensionMethods::ToCompactNumberString(level)}});
+        return RunTexts::DebtLevel(level);
     }
     if (record.Version < kNamedLevelsVersion) {
         return LocaHelper::GetTranslation("StartMenu/BetaLabel");
@@ -88,9 +90,10 @@ FIELDS(HighscoreBox) {
     FIELD(PawTemplate).Required();
 }
 
-void HighscoreBox::Init(const DifficultyLevelHighscore& highscore, bool highlightFloor, bool highlightDifficulty, bool dailyChallenge) const {
-    DifficultyLabel->SetText(dailyChallenge ? LocaHelper::GetTranslation("StartScene/CharacterSelectionScreen/DailyChallenge") : DescribeDifficulty(highscore));
-    FloorLabel->SetText(LocaHelper::GetTranslation("Game/Map/FloorNumber", {{"Floornumber", ExtensionMethods::ToCompactNumberString(highscore.MaxFloor)}}));
+void HighscoreBox::Init(const DifficultyLevelHighscore& highscore, bool highlightFloor, bool highlightDifficulty,
+                        bool dailyChallenge) const {
+    DifficultyLabel->SetText(dailyChallenge ? RunTexts::DailyChallenge() : DescribeDifficulty(highscore));
+    FloorLabel->SetText(RunTexts::Floor(highscore.MaxFloor));
     DifficultyLabel->Color = highlightDifficulty ? HighlightColor : NormalColor;
     FloorLabel->Color = highlightFloor ? HighlightColor : NormalColor;
 

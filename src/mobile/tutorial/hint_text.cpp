@@ -6,12 +6,12 @@
 #include "engine/render/sprite.h"
 #include "kest/extensions/string_extensions.h"
 #include "mobile/input/touch_controller.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 
 namespace Mobile {
 namespace {
 
-using Platforms::EControlScheme;
 using Platforms::InputActionIds;
 using Platforms::Runtime;
 
@@ -66,7 +66,7 @@ std::string ButtonWording(ExpectedMobileAction action, const std::string& glyph)
         case PressOn:
             return Fill(Word("PressOn"), glyph);
         case Swipe:
-            return Runtime::CurrentControlScheme == EControlScheme::Gamepad && !glyph.empty() ? glyph : Word("Swipe");
+            return Platforms::UsesGamepad() && !glyph.empty() ? glyph : Word("Swipe");
         case Hold:
             return Word("Hold") + " " + glyph;
         case None:
@@ -90,9 +90,8 @@ ExpectedMobileAction ActionInCurrentLanguage(const TextCache& text) {
 
 std::string BuildHintText(const TextCache& text) {
     const ExpectedMobileAction action = ActionInCurrentLanguage(text);
-    std::string wording = Runtime::CurrentControlScheme == EControlScheme::Mouse
-                              ? PointerWording(action)
-                              : ButtonWording(action, Glyph(text.InputActionId));
+    std::string wording =
+        Platforms::UsesMouse() ? PointerWording(action) : ButtonWording(action, Glyph(text.InputActionId));
     // A missing glyph leaves its blank behind.
     wording.erase(wording.find_last_not_of(' ') + 1);
     if (text.ForceActionLowerCase) {

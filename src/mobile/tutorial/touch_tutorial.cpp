@@ -21,6 +21,7 @@
 #include "mobile/tutorial/toggle_holder.h"
 #include "mobile/tutorial/touch_catcher.h"
 #include "mobile/tutorial/tutorial_reseter.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
@@ -222,8 +223,7 @@ TutorialState TouchTutorial::NextStateOnScreen() const {
     const GameState screen = GameStateInterpreter::CurrentGameState();
     const TutorialStateChain* chain = ChainOf(screen == GameState::ItemDetail ? GameState::PopupReward : screen);
     const TutorialState next = chain ? NextState(*chain) : None;
-    const bool fightsByTouch =
-        screen == GameState::Dungeon && Runtime::CurrentControlScheme != Platforms::EControlScheme::Gamepad;
+    const bool fightsByTouch = screen == GameState::Dungeon && !Platforms::UsesGamepad();
     return next == None && fightsByTouch ? NextState(DungeonTouchChain()) : next;
 }
 

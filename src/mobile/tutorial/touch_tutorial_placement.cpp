@@ -7,6 +7,7 @@
 #include "mobile/tutorial/cover.h"
 #include "mobile/tutorial/touch_tutorial.h"
 #include "mobile/tutorial/touch_tutorial_tap_target.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
 #include "ui/widgets/exposed_button.h"
@@ -24,7 +25,7 @@ constexpr float kDropButtonOffset = 150.0f;
 constexpr float kEdgeMargin = 16.0f;
 
 bool DropsByButton() {
-    return Runtime::CurrentControlScheme != Platforms::EControlScheme::Gamepad &&
+    return !Platforms::UsesGamepad() &&
            Runtime::Settings->ActiveSettings.ClawTouchInput == Platforms::ClawTouchInput::Button;
 }
 

@@ -7,6 +7,7 @@
 #include "gameplay/map/map.h"
 #include "gameplay/run/game.h"
 #include "gameplay/run/tool_tip.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 #include "ui/menus/compendium/compendium_screen.h"
 #include "ui/menus/leave_run.h"
@@ -70,8 +71,7 @@ bool PauseScreen::IsAskedToClose() const {
         return false;
     }
     return Engine::Input::ActionUp(Platforms::InputActionIds::OpenPauseMenu) ||
-           (Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad &&
-            Engine::Input::ActionUp(Platforms::InputActionIds::UICancel));
+           (Platforms::UsesGamepad() && Engine::Input::ActionUp(Platforms::InputActionIds::UICancel));
 }
 
 void PauseScreen::SaveAndExit() {

@@ -5,6 +5,7 @@
 #include "engine/ui/label.h"
 #include "gameplay/run/game_data.h"
 #include "platforms/handlers/platform_handler.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/runtime.h"
 #include "ui/menus/saves/save_information_display.h"
 #include "ui/menus/saves/select_save_slot_screen.h"
@@ -54,7 +55,7 @@ void SaveSlotDisplay::LateUpdate() {
 void SaveSlotDisplay::UpdateVisibility() const {
     EmptyDisplay->SetActive(_isEmpty);
     SaveInfoDisplay->Owner().SetActive(!_isEmpty);
-    const bool isInReach = Runtime::CurrentControlScheme != Platforms::EControlScheme::Gamepad || Selected;
+    const bool isInReach = !Platforms::UsesGamepad() || Selected;
     DeleteButton->Owner().SetActive(!AlwaysHideDeleteButton && !_isEmpty && isInReach);
 }
 

@@ -7,6 +7,7 @@
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/settings/start_configuration.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "ui/items/item_deck_display.h"
@@ -63,7 +64,8 @@ void CharacterInformationPanel::Init(CharacterSelectionScreen* parent, const Gam
     InitPanel();
 }
 
-void CharacterInformationPanel::Init(CharacterSelectionScreen* parent, std::shared_ptr<const DailyChallengeMode> dailyChallenge) {
+void CharacterInformationPanel::Init(CharacterSelectionScreen* parent,
+                                     std::shared_ptr<const DailyChallengeMode> dailyChallenge) {
     _parent = parent;
     _fighter = dailyChallenge->Fighter;
     _dailyChallenge = std::move(dailyChallenge);
@@ -84,7 +86,7 @@ void CharacterInformationPanel::Update() {
 }
 
 void CharacterInformationPanel::UpdateGlyphs() const {
-    const bool usesGamepad = Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
+    const bool usesGamepad = Platforms::UsesGamepad();
     ShowGlyph(*OpenDeckPopupGlyph, ShowDeckPopupAction);
     ShowGlyph(*OpenRewardPopupGlyph, ShowDeckPopupAction);
     ShowGlyph(*ToggleUpGlyph, ToggleUpAction, usesGamepad);
@@ -96,7 +98,8 @@ void CharacterInformationPanel::SwitchTabs() {
     const int count = static_cast<int>(toggles.size());
     int tab = static_cast<int>(_activePanel);
     if (ToggleUpGlyph->IsActiveAndEnabled()) {
-        const int step = static_cast<int>(Input::ActionUp(ToggleDownAction)) - static_cast<int>(Input::ActionUp(ToggleUpAction));
+        const int step =
+            static_cast<int>(Input::ActionUp(ToggleDownAction)) - static_cast<int>(Input::ActionUp(ToggleUpAction));
         tab = (tab + step + count) % count;
     }
     for (int i = 0; i < count; ++i) {

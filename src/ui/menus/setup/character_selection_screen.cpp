@@ -15,6 +15,7 @@
 #include "platforms/audio/audio_system.h"
 #include "platforms/audio/sound_effect_setting.h"
 #include "platforms/handlers/platform_handler.h"
+#include "platforms/input/control_scheme.h"
 #include "platforms/persistency/floor_records.h"
 #include "platforms/persistency/persistent_game_data.h"
 #include "platforms/persistency/persistent_progress.h"
@@ -147,8 +148,7 @@ void CharacterSelectionScreen::OnDisable() {
 void CharacterSelectionScreen::Update() {
     MenuScreen::Update();
     CharacterList->UsePrimaryNavigationInputOnly =
-        CharacterInfoPanel->HighscoreDisplay->Scrollbar->IsActiveAndEnabled() &&
-        Runtime::CurrentControlScheme == Platforms::EControlScheme::Gamepad;
+        CharacterInfoPanel->HighscoreDisplay->Scrollbar->IsActiveAndEnabled() && Platforms::UsesGamepad();
     FighterDisplay->ShowSprite(!DifficultySelectionScreen->IsShown() && !CharacterInfoPanel->DeckPopup->IsShown());
     if (DifficultySelectionScreen->IsShown() || !IsShown()) {
         return;

@@ -21,8 +21,7 @@ using Platforms::Runtime;
 class TitleServicesTest : public CloudTest {
 protected:
     void OpenTitle() {
-        _services = Spawn("{Template: scenes/title, Children: {Services: {Template: scenes/phone/title_services}}}")
-                        .Find("Services");
+        _services = Spawn("{Template: scenes/phone_title}").Find("Services");
         RunSeconds(0.5);
     }
 

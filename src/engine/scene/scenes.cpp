@@ -45,6 +45,7 @@ void CarryOut(SceneLoad& load) {
     Destroy(staging);
     World::Get().DestroyMarked();
     load.IsDone = true;
+    Log::Info("Loaded {}", load.Name);
     Log::Guarded([&load] { OnSceneLoaded().Raise(load.Name); });
 }
 

@@ -37,6 +37,7 @@ int ModifyUseCount(int useCount, const PickupItemData& item) {
 void ClawMachine::OnPickedUp(PickupItem& pickupItem) {
     const std::shared_ptr<PickupItemData> data = pickupItem.Data;
     const PickupItemSetting& setting = *data->Setting;
+    Engine::Log::Info("Collected {}", setting.AssetName());
     Runtime::Progress->ProgressData.IncreaseEncounterCount(&setting);
     CountSpecialPickUps(*data);
 

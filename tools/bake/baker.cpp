@@ -1,18 +1,16 @@
 #include "bake/baker.h"
 
 #include <algorithm>
-#include <atomic>
 #include <fstream>
-#include <future>
+#include <functional>
 #include <mutex>
-#include <thread>
 
 #include <fmt/core.h>
 
-#include "bake/atlas_packer.h"
 #include "bake/files.h"
 #include "bake/outline_tracer.h"
 #include "bake/svg_source.h"
+#include "engine/core/parallel.h"
 #include "engine/render/bitmap.h"
 
 namespace Bake {
@@ -23,7 +21,7 @@ using Engine::BakedCatalog;
 using Engine::Bitmap;
 
 /// Raise this when the same drawings should bake differently.
-constexpr int kRecipeVersion = 1;
+constexpr int kRecipeVersion = 2;
 
 constexpr std::array kFontFiles{
     "/usr/share/fonts/opentype/dosis/Dosis-ExtraBold.otf",
@@ -31,35 +29,21 @@ constexpr std::array kFontFiles{
     "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf",
 };
 
-void ForEachInParallel(std::size_t count, const std::function<void(std::size_t)>& work) {
-    std::atomic<std::size_t> next = 0;
-    std::vector<std::future<void>> workers(std::max(1U, std::thread::hardware_concurrency()));
-    for (std::future<void>& worker : workers) {
-        worker = std::async(std::launch::async, [&] {
-            for (std::size_t index = next++; index < count; index = next++) {
-                work(index);
-            }
-        });
-    }
-    for (std::future<void>& worker : workers) {
-        worker.get();
-    }
-}
-
 class Baker {
 public:
-    explicit Baker(const Folders& folders) : _folders(folders), _pages(folders.Output / BakedCatalog::kPageFolder) {}
+    explicit Baker(const Folders& folders)
+        : _folders(folders), _pictures(folders.Output / BakedCatalog::kPictureFolder) {}
 
     Report Run() {
-        fs::create_directories(_pages);
+        fs::create_directories(_pictures);
         fs::create_directories(_folders.Cache);
         ReadSources();
         _report.WasUpToDate = IsUpToDate();
         if (!_report.WasUpToDate) {
             PreparePictures();
-            MakePages();
+            CopyPictures();
             WriteCatalog();
-            RemoveStalePages();
+            RemoveStalePictures();
         }
         _report.Pictures = static_cast<int>(_sources.size());
         std::ranges::sort(_report.Errors);
@@ -108,7 +92,8 @@ private:
     bool IsUpToDate() const {
         const std::optional<BakedCatalog> previous = BakedCatalog::Load(_folders.Output);
         return previous && previous->Stamp == Stamp() &&
-               std::ranges::all_of(previous->Pages, [&](const auto& page) { return fs::exists(_pages / page.File); });
+               std::ranges::all_of(previous->Sprites,
+                                   [&](const auto& sprite) { return fs::exists(_pictures / sprite.File); });
     }
 
     fs::path CachedPicture(const SvgSource& source) const { return _folders.Cache / (source.Fingerprint + ".png"); }
@@ -137,7 +122,7 @@ private:
     }
 
     void PreparePictures() {
-        ForEachInParallel(_sources.size(), [&](std::size_t index) {
+        Engine::ForEachInParallel(_sources.size(), [&](std::size_t index) {
             SvgSource& source = _sources[index];
             if (!Attempt(source.File, [&] { PreparePicture(source); })) {
                 source.Fingerprint.clear();
@@ -146,52 +131,14 @@ private:
         std::erase_if(_sources, [](const SvgSource& source) { return source.Fingerprint.empty(); });
     }
 
-    void MakePages() {
+    void CopyPictures() {
         for (const SvgSource& source : _sources) {
-            _catalog.Sprites.push_back(source.Sprite);
-        }
-        for (const glm::ivec2& size : PackAtlases(_catalog.Sprites)) {
-            _catalog.Pages.push_back({.File = {}, .Size = size});
-        }
-        std::vector<std::vector<std::size_t>> members(_catalog.Pages.size());
-        for (std::size_t index = 0; index < _sources.size(); ++index) {
-            members[_catalog.Sprites[index].Page].push_back(index);
-        }
-        ForEachInParallel(members.size(), [&](std::size_t page) { MakePage(_catalog.Pages[page], members[page]); });
-        _report.Pages = static_cast<int>(members.size());
-    }
-
-    void MakePage(Engine::BakedPage& page, const std::vector<std::size_t>& members) const {
-        const SvgSource& first = _sources[members.front()];
-        const bool isOnePicture = first.Sprite.TexelSize == page.Size;
-        const fs::path cached = isOnePicture ? CachedPicture(first) : CachedAtlas(page.Size, members);
-        page.File = cached.filename().string();
-        if (!fs::exists(_pages / page.File)) {
-            CopyAtomically(cached, _pages / page.File);
-        }
-    }
-
-    fs::path CachedAtlas(glm::ivec2 size, const std::vector<std::size_t>& members) const {
-        std::string recipe = fmt::format("{} {}", kRecipeVersion, size.x);
-        for (const std::size_t index : members) {
-            const glm::ivec2 corner = _catalog.Sprites[index].TexelCorner;
-            recipe += fmt::format(" {} {} {}", _sources[index].Fingerprint, corner.x, corner.y);
-        }
-        fs::path file = _folders.Cache / (Fingerprint(recipe) + ".png");
-        if (fs::exists(file)) {
-            return file;
-        }
-        Bitmap atlas(size.x, size.y);
-        for (const std::size_t index : members) {
-            const glm::ivec2 corner = _catalog.Sprites[index].TexelCorner;
-            atlas.Paste(LoadPicture(_sources[index]), corner.x, corner.y, kBleed);
-        }
-        WriteAtomically(file, [&](const fs::path& temporary) {
-            if (!atlas.SavePng(temporary)) {
-                throw std::runtime_error(fmt::format("cannot write {}", file.string()));
+            Engine::BakedSprite& sprite = _catalog.Sprites.emplace_back(source.Sprite);
+            sprite.File = CachedPicture(source).filename().string();
+            if (!fs::exists(_pictures / sprite.File)) {
+                CopyAtomically(CachedPicture(source), _pictures / sprite.File);
             }
-        });
-        return file;
+        }
     }
 
     void WriteCatalog() {
@@ -203,16 +150,16 @@ private:
         });
     }
 
-    void RemoveStalePages() const {
-        for (const fs::path& file : fs::directory_iterator(_pages)) {
-            if (std::ranges::count(_catalog.Pages, file.filename().string(), &Engine::BakedPage::File) == 0) {
+    void RemoveStalePictures() const {
+        for (const fs::path& file : fs::directory_iterator(_pictures)) {
+            if (std::ranges::count(_catalog.Sprites, file.filename().string(), &Engine::BakedSprite::File) == 0) {
                 fs::remove(file);
             }
         }
     }
 
     Folders _folders;
-    fs::path _pages;
+    fs::path _pictures;
     std::vector<SvgSource> _sources;
     BakedCatalog _catalog;
     Report _report;

@@ -15,12 +15,11 @@ struct Folders {
 struct Report {
     int Pictures = 0;
     int Rendered = 0;  ///< Pictures that were not in the cache.
-    int Pages = 0;
     bool WasUpToDate = false;
     std::vector<std::string> Errors;  ///< Each names its file. The other pictures are baked all the same.
 };
 
-/// Turns the drawings under `art` into pages and a catalog. Throws only if the output cannot be written.
+/// Turns the drawings under `art` into pictures and a catalog. Throws only if the output cannot be written.
 Report BakePictures(const Folders& folders);
 
 /// Copies the game's typefaces from the system's packages, so that the game itself depends on none of them.

@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* kUsage = R"(Usage: bake CONTENT_FOLDER OUTPUT_FOLDER
 
-Renders the drawings under CONTENT_FOLDER/art into atlases, traces their collision outlines and copies the fonts.
+Renders the drawings under CONTENT_FOLDER/art into pictures, traces their collision outlines and copies the fonts.
 Only what changed is made again. Renderings are kept in OUTPUT_FOLDER/cache, or in the folder named by
 TIN_TALON_BAKE_CACHE, which several checkouts may share.
 )";
@@ -25,8 +25,7 @@ int BakeAll(const std::filesystem::path& content, const std::filesystem::path& o
         fmt::print(stderr, "error: {}\n", error);
     }
     if (!report.WasUpToDate) {
-        fmt::print(stderr, "Baked {} pictures ({} rendered anew) onto {} pages.\n", report.Pictures, report.Rendered,
-                   report.Pages);
+        fmt::print(stderr, "Baked {} pictures ({} rendered anew).\n", report.Pictures, report.Rendered);
     }
     return report.Errors.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }

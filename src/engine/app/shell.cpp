@@ -7,6 +7,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include "engine/app/devices.h"
 #include "engine/app/frame_loop.h"
@@ -72,7 +73,14 @@ void RunUntilQuit(const Window& window, Devices& devices) {
     }
 }
 
+/// Left to itself the allocator keeps, for each thread, room for the largest picture ever decoded there.
+void ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
+}
+
 void Play(Vec2Int windowSize) {
+    ReturnLargeBlocksWhenFreed();
     LoadContent();
     const RenderSettings& settings = RenderSettings::Get();
     Window window(settings.WindowTitle, windowSize);

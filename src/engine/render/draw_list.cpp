@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/render/atlas/baked_catalog.h"
 #include "engine/render/atlas/scratch_atlas.h"
 #include "engine/render/painting/sprite_painter.h"
 
@@ -108,15 +107,22 @@ void DrawList::SetMasking(EMasking masking) {
     _masking = hasMasks ? masking : EMasking::None;
 }
 
+float DrawList::VisibleArea(const Quad& onScreen, const Paint& paint) const {
+    if (paint.Tint == PackedColor{} && paint.Overlay == PackedColor{}) {
+        return 0.0f;
+    }
+    const Rect visible = Intersection(BoundsOf(onScreen), _clips.back());
+    return visible.Width() * visible.Height();
+}
+
+bool DrawList::WouldShow(const Quad& corners, const Paint& paint) const {
+    return VisibleArea(Transformed(_localToScreen, corners), paint) > 0.0f;
+}
+
 void DrawList::Emit(const Texture& texture, const Quad& corners, const Quad& uvs, const Paint& paint,
                     const std::array<float, 4>& shineDistances) {
-    if (paint.Tint == PackedColor{} && paint.Overlay == PackedColor{}) {
-        return;
-    }
     const Quad onScreen = Transformed(_localToScreen, corners);
-    const Rect visible = Intersection(BoundsOf(onScreen), _clips.back());
-    const float area = visible.Width() * visible.Height();
-    if (area > 0.0f) {
+    if (const float area = VisibleArea(onScreen, paint); area > 0.0f) {
         const int textureIndex = IndexOf(texture);
         ++BatchFor(textureIndex, paint.Gloss != PackedColor{}, area).QuadCount;
         for (std::size_t corner = 0; corner < onScreen.size(); ++corner) {

@@ -80,6 +80,9 @@ private:
         PackedColor Gloss{};
     };
 
+    bool WouldShow(const Quad& corners, const Paint& paint) const;
+    /// In screen pixels, of the rectangle round the corners; 0 for a paint that leaves no trace.
+    float VisibleArea(const Quad& onScreen, const Paint& paint) const;
     void Emit(const Texture& texture, const Quad& corners, const Quad& uvs, const Paint& paint,
               const std::array<float, 4>& shineDistances = {});
     Batch& BatchFor(int textureIndex, bool needsEffects, float screenArea);

@@ -79,14 +79,15 @@ void DrawBand(DrawList& list, const LineRenderer& line, const Path& path, float 
 void DrawLinks(DrawList& list, const LineRenderer& line, const Path& path, const Sprite& link) {
     const float linkLength = line.Width * link.Size().x / link.Size().y;
     const int count = std::min(CeilToInt(path.Length() / linkLength), kMaxLinks);
+    const TextureRegion picture = link.RegionFor(list.PixelScale() * line.Width / link.PixelSize().y);
     for (int index = 0; index < count; ++index) {
         const float start = static_cast<float>(index) * linkLength;
         const Vec2 from = path.PointAt(start);
         const Vec2 to = path.PointAt(start + linkLength);
         const Vec2 left = Normalized({from.y - to.y, to.x - from.x}) * line.Width / 2.0f;
         const float shown = std::min((path.Length() - start) / linkLength, 1.0f);
-        list.AddQuad(link.Page(), {from - left, to - left, to + left, from + left},
-                     {link.ToUv({0, 0}), link.ToUv({shown, 0}), link.ToUv({shown, 1}), link.ToUv({0, 1})},
+        list.AddQuad(*picture.Page, {from - left, to - left, to + left, from + left},
+                     {picture.ToUv({0, 0}), picture.ToUv({shown, 0}), picture.ToUv({shown, 1}), picture.ToUv({0, 1})},
                      Faded(line, line.Color, start / path.Length()));
     }
 }

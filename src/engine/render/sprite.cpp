@@ -3,7 +3,7 @@
 #include "engine/assets/content_library.h"
 #include "engine/assets/fields.h"
 #include "engine/render/atlas/baked_catalog.h"
-#include "engine/render/atlas/texture.h"
+#include "engine/render/atlas/baked_picture.h"
 
 namespace Engine {
 namespace {
@@ -15,12 +15,8 @@ void AddBakedSprites(ContentLibrary& library) {
         library.AddError({(folder / BakedCatalog::kFileName).string(), 0, "", "is missing or damaged; build again"});
         return;
     }
-    std::vector<std::shared_ptr<Texture>> pages;
-    for (const BakedPage& page : catalog->Pages) {
-        pages.push_back(std::make_shared<Texture>(folder / BakedCatalog::kPageFolder / page.File, page.Size));
-    }
     for (const BakedSprite& baked : catalog->Sprites) {
-        library.Add(baked.Name, std::make_unique<Sprite>(baked, pages[baked.Page]));
+        library.Add(baked.Name, std::make_unique<Sprite>(baked, folder));
     }
 }
 
@@ -30,10 +26,8 @@ void AddBakedSprites(ContentLibrary& library) {
 
 FIELDS(Sprite) {}
 
-Sprite::Sprite(const BakedSprite& baked, std::shared_ptr<Texture> page)
-    : _page(std::move(page)),
-      _uvOrigin(Vec2(baked.TexelCorner.x, baked.TexelCorner.y + baked.TexelSize.y) / Vec2(_page->Size())),
-      _uvSpan(Vec2(baked.TexelSize.x, -baked.TexelSize.y) / Vec2(_page->Size())),
+Sprite::Sprite(const BakedSprite& baked, const std::filesystem::path& bakedFolder)
+    : _baked(std::make_shared<BakedPicture>(bakedFolder / BakedCatalog::kPictureFolder / baked.File, baked.TexelSize)),
       _pixelSize(baked.Size),
       _pivot(baked.Pivot),
       _border{baked.Border[0], baked.Border[1], baked.Border[2], baked.Border[3]},
@@ -45,10 +39,13 @@ Sprite::Sprite(const BakedSprite& baked, std::shared_ptr<Texture> page)
     }
 }
 
+Sprite::Sprite(Bitmap pixels) : _pixelSize(pixels.Width(), pixels.Height()) {
+    pixels.PremultiplyAlpha();
+    _made = std::make_shared<Texture>(std::move(pixels));
+}
+
 std::shared_ptr<Sprite> Sprite::FromBitmap(Bitmap pixels) {
-    const Vec2Int size{pixels.Width(), pixels.Height()};
-    return std::make_shared<Sprite>(BakedSprite{.TexelSize = size, .Size = size},
-                                    std::make_shared<Texture>(std::move(pixels)));
+    return std::make_shared<Sprite>(std::move(pixels));
 }
 
 std::shared_ptr<Sprite> Sprite::Decode(std::span<const std::uint8_t> bytes) {
@@ -57,13 +54,19 @@ std::shared_ptr<Sprite> Sprite::Decode(std::span<const std::uint8_t> bytes) {
 }
 
 void Sprite::Overwrite(const Bitmap& pixels) {
-    _page->Write(pixels);
+    if (!_made) {
+        throw std::logic_error("A baked picture cannot be overwritten");
+    }
+    _made->Write(pixels);
 }
 
 Bitmap Sprite::Pixels() const {
-    const Vec2Int from = glm::round(ToUv({0.0f, 1.0f}) * Vec2(_page->Size()));
-    const Vec2Int to = glm::round(ToUv({1.0f, 0.0f}) * Vec2(_page->Size()));
-    return _page->Read(from, to - from);
+    return _made ? _made->Read() : _baked->Load();
+}
+
+TextureRegion Sprite::RegionFor(float scale) const {
+    return _made ? TextureRegion{_made.get()}
+                 : _baked->RegionFor(scale * _pixelSize.x / static_cast<float>(_baked->Size().x));
 }
 
 Rect Sprite::Bounds() const {

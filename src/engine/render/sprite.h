@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <span>
 #include <vector>
@@ -10,9 +11,11 @@
 
 namespace Engine {
 
+class BakedPicture;
 class Bitmap;
 class Texture;
 struct BakedSprite;
+struct TextureRegion;
 
 /// Pixels of the 1920 x 1080 reference screen in one world unit: that screen is 22 units wide.
 inline constexpr float kPixelsPerUnit = 1920.0f / 22.0f;
@@ -29,14 +32,15 @@ struct SpriteBorder {
 class Sprite final : public Asset {
     REFLECT(Sprite, Asset);
 
-    Sprite(const BakedSprite& baked, std::shared_ptr<Texture> page);
+    Sprite(const BakedSprite& baked, const std::filesystem::path& bakedFolder);
+    explicit Sprite(Bitmap pixels);
 
     /// A picture made while the game runs, pivoted at its centre. Keep the pointer for as long as anything shows it.
     static std::shared_ptr<Sprite> FromBitmap(Bitmap pixels);
     /// Null unless the bytes are a PNG or a JPEG.
     static std::shared_ptr<Sprite> Decode(std::span<const std::uint8_t> bytes);
 
-    /// Shows other pixels of the same size, such as a video's next frame. Only for pictures made from a bitmap.
+    /// Shows other, premultiplied pixels of the same size, such as a video's next frame. Not for baked pictures.
     void Overwrite(const Bitmap& pixels);
 
     /// In pixels of the reference screen, which is also its native size in the interface.
@@ -56,17 +60,15 @@ class Sprite final : public Asset {
     /// island, the largest first. Empty unless the drawing has `data-outline="true"`.
     const std::vector<std::vector<Vec2>>& Outlines() const { return _outlines; }
 
-    /// Reads them back from its page, which is slow.
+    /// Reads them back from its file, which is slow.
     Bitmap Pixels() const;
 
-    const Texture& Page() const { return *_page; }
-    /// Where a point of the picture, from (0, 0) at its lower left to (1, 1), lies on its page.
-    Vec2 ToUv(Vec2 point) const { return _uvOrigin + _uvSpan * point; }
+    /// What to draw it from in this frame, if a pixel of the reference screen covers `scale` pixels of the real one.
+    TextureRegion RegionFor(float scale) const;
 
 private:
-    std::shared_ptr<Texture> _page;
-    Vec2 _uvOrigin{0.0f, 1.0f};
-    Vec2 _uvSpan{1.0f, -1.0f};
+    std::shared_ptr<BakedPicture> _baked;
+    std::shared_ptr<Texture> _made;  ///< Instead, for a picture made from a bitmap.
     Vec2 _pixelSize{};
     Vec2 _pivot{0.5f, 0.5f};
     SpriteBorder _border;

@@ -62,6 +62,7 @@ const GlyphSet* FindSet(const std::vector<const GlyphSet*>& sets, bool keyboard,
 
 }  // namespace
 
+// NOLINTNEXTLINE(readability-function-size): one line for each field.
 FIELDS(GameConfiguration) {
     FIELD(Claws);
     FIELD(Items);

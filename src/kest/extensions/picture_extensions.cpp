@@ -26,7 +26,7 @@ Engine::Gradient Gradient::Lerp(const Engine::Gradient& a, const Engine::Gradien
 }
 
 Engine::Bitmap RenderTextureExtensions::ToTexture2D(const Engine::Texture& texture) {
-    return texture.Read({0, 0}, texture.Size());
+    return texture.Read();
 }
 
 std::shared_ptr<Engine::Sprite> Texture2DExtensions::ToSprite(Engine::Bitmap pixels) {

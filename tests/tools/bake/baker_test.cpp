@@ -7,8 +7,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include "bake/atlas_packer.h"
-#include "engine/render/atlas/texture.h"
+#include "engine/render/atlas/baked_catalog.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/sprite.h"
 
 namespace Bake {
@@ -44,9 +44,7 @@ TEST_F(BakerTest, ADrawingBecomesASpriteWithItsPivotBorderOutlineAndPixels) {
     ASSERT_THAT(BakeInto("out").Errors, ElementsAre());
 
     const BakedCatalog catalog = BakedCatalog::Load(_root / "out").value();
-    const Engine::BakedPage& page = catalog.Pages.at(0);
-    const Engine::Sprite flag(catalog.Sprites.at(0),
-                              std::make_shared<Engine::Texture>(_root / "out/pages" / page.File, page.Size));
+    const Engine::Sprite flag(catalog.Sprites.at(0), _root / "out");
     const float unit = Engine::kPixelsPerUnit;
     EXPECT_EQ(catalog.Sprites[0].Name, "items/flag");
     EXPECT_EQ(flag.PixelSize(), Vec2(40, 20));
@@ -68,9 +66,9 @@ TEST_F(BakerTest, OnlyWhatChangedIsRenderedAgain) {
 
     Draw("b", R"(width="20" height="10")");
     EXPECT_EQ(BakeInto("out").Rendered, 1);
-    EXPECT_EQ(std::distance(fs::directory_iterator(_root / "out/pages"), {}), 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(_root / "out/pictures"), {}), 2);
 
-    fs::remove_all(_root / "out/pages");
+    fs::remove_all(_root / "out/pictures");
     EXPECT_FALSE(BakeInto("out").WasUpToDate);
     fs::remove(_root / "art/a.svg");
     BakeInto("out");
@@ -90,28 +88,6 @@ TEST_F(BakerTest, EachBadDrawingIsNamedEveryTimeAndSpoilsNoOther) {
                                 HasSubstr("c.svg: data-outline"), HasSubstr("d.svg: rsvg-convert")));
     }
     EXPECT_EQ(BakedCatalog::Load(_root / "out").value().Sprites.size(), 1U);
-}
-
-TEST(AtlasPacker, PicturesStayOnTheirPageAndClearOfEachOther) {
-    std::vector<Engine::BakedSprite> sprites{{.Name = "items/huge", .TexelSize = {1920, 40}}};
-    for (int index = 0; index < 200; ++index) {
-        sprites.push_back({.Name = "items/small", .TexelSize = {1 + index * 37 % 300, 1 + index * 91 % 200}});
-    }
-
-    const std::vector<glm::ivec2> pages = PackAtlases(sprites);
-
-    EXPECT_EQ(pages[sprites[0].Page], glm::ivec2(1920, 40));
-    EXPECT_LE(pages.size(), 6U);
-    const auto room = [](const Engine::BakedSprite& sprite) {
-        return Engine::Rect{sprite.TexelCorner - kBleed, sprite.TexelCorner + sprite.TexelSize + kBleed};
-    };
-    for (std::size_t i = 1; i < sprites.size(); ++i) {
-        const Engine::Rect page{{}, pages[sprites[i].Page]};
-        EXPECT_TRUE(page.Contains(room(sprites[i]).Min) && page.Contains(room(sprites[i]).Max));
-        for (std::size_t j = 1; j < i; ++j) {
-            EXPECT_FALSE(sprites[i].Page == sprites[j].Page && room(sprites[i]).Overlaps(room(sprites[j])));
-        }
-    }
 }
 
 }  // namespace

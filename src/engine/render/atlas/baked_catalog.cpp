@@ -43,8 +43,7 @@ void TransferPair(const auto& transfer, auto& pair) {
 
 void TransferSprite(const auto& transfer, auto& sprite) {
     transfer(sprite.Name);
-    transfer(sprite.Page);
-    TransferPair(transfer, sprite.TexelCorner);
+    transfer(sprite.File);
     TransferPair(transfer, sprite.TexelSize);
     TransferPair(transfer, sprite.Size);
     TransferPair(transfer, sprite.Pivot);
@@ -62,14 +61,8 @@ void TransferSprite(const auto& transfer, auto& sprite) {
 
 void TransferCatalog(const auto& transfer, auto& catalog) {
     transfer(catalog.Stamp);
-    transfer.Count(catalog.Pages);
     transfer.Count(catalog.Sprites);
     transfer.EndLine();
-    for (auto& page : catalog.Pages) {
-        transfer(page.File);
-        TransferPair(transfer, page.Size);
-        transfer.EndLine();
-    }
     for (auto& sprite : catalog.Sprites) {
         TransferSprite(transfer, sprite);
         transfer.EndLine();
@@ -82,15 +75,7 @@ std::optional<BakedCatalog> BakedCatalog::Load(const std::filesystem::path& bake
     std::ifstream stream(bakedFolder / kFileName);
     BakedCatalog catalog;
     TransferCatalog(Reader{stream}, catalog);
-    if (!stream) {
-        return std::nullopt;
-    }
-    for (const BakedSprite& sprite : catalog.Sprites) {
-        if (static_cast<std::size_t>(sprite.Page) >= catalog.Pages.size()) {
-            return std::nullopt;
-        }
-    }
-    return catalog;
+    return stream ? std::optional(std::move(catalog)) : std::nullopt;
 }
 
 std::string BakedCatalog::ToText() const {

@@ -10,20 +10,9 @@
 
 namespace Engine {
 
-/// Side of the pages that small pictures and glyphs share. All pages of this size can be drawn in one batch.
-inline constexpr int kAtlasPageSize = 1024;
-/// How many times a page is halved for drawing small; pictures are spaced so that none of these levels mixes them.
-inline constexpr int kAtlasReductions = 3;
-
-struct BakedPage {
-    std::string File;  ///< Within the baked folder's `pages`.
-    glm::ivec2 Size{};
-};
-
 struct BakedSprite {
     std::string Name;
-    int Page = 0;
-    glm::ivec2 TexelCorner{};  ///< Upper left, on the page.
+    std::string File;  ///< Within the baked folder's `pictures`.
     glm::ivec2 TexelSize{};
     glm::vec2 Size{};  ///< In pixels of the reference screen, like the border.
     glm::vec2 Pivot{0.5f, 0.5f};
@@ -34,11 +23,10 @@ struct BakedSprite {
 /// What the bake step tells the game about the pictures it made.
 struct BakedCatalog {
     static constexpr const char* kFileName = "sprites.txt";
-    static constexpr const char* kPageFolder = "pages";
+    static constexpr const char* kPictureFolder = "pictures";
     static constexpr const char* kFontFolder = "fonts";
 
     std::string Stamp;  ///< Identifies the sources; one word.
-    std::vector<BakedPage> Pages;
     std::vector<BakedSprite> Sprites;
 
     /// Nothing if the folder holds no catalog or a damaged one.

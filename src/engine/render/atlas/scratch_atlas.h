@@ -1,30 +1,36 @@
 #pragma once
 
+#include <array>
 #include <deque>
+#include <functional>
+#include <vector>
 
 #include "engine/render/atlas/shelf_packer.h"
 #include "engine/render/atlas/texture.h"
-#include "engine/render/draw_list.h"
 
 namespace Engine {
 
-/// Atlas pages filled while the game runs, mostly with glyphs. They batch with the baked pages.
+/// The atlas pages, which are filled while the game runs with the pictures and glyphs that it really draws.
 class ScratchAtlas {
 public:
     struct Region {
         const Texture* Page = nullptr;  ///< None if the picture is empty or larger than a page.
-        DrawList::Quad Uvs{};
+        std::array<Vec2, 4> Uvs{};      ///< Counter-clockwise from the lower left.
     };
 
     static ScratchAtlas& Shared();
 
-    /// The picture needs a clear rim of its own.
-    Region Add(const Bitmap& picture);
+    /// The picture has straight alpha, and needs a clear rim of its own.
+    Region Add(Bitmap picture);
+    /// Makes room for a picture well below the size of a page, whose premultiplied pixels follow in `LoadAwaited`.
+    TextureRegion AddLater(Vec2Int size, std::function<Bitmap()> load);
     /// Plain white, for solid shapes.
     const Region& White();
     /// From white along its lower edge to clear along its upper one.
     Region Fringe();
 
+    /// Before drawing. A new room needs many pictures at once; decoding them side by side keeps the pause short.
+    void LoadAwaited();
     /// Between frames: starts afresh if it has grown too large, which ends all regions given out so far.
     void Trim();
     /// Changes whenever it starts afresh.
@@ -38,8 +44,24 @@ private:
         ShelfPacker Room;
     };
 
+    struct Place {
+        Texture* Page = nullptr;
+        Vec2Int Corner{};
+
+        TextureRegion RegionOf(Vec2Int size) const;
+    };
+
+    struct Awaited {
+        Place Target;
+        std::function<Bitmap()> Load;
+    };
+
+    Place FindRoom(Vec2Int size);
+
     std::deque<Page> _pages;
+    std::vector<Awaited> _awaited;
     Region _white;
+    std::size_t _pagesOfOneFrame = 0;  ///< What the first frame after a fresh start took; 0 until it is painted.
     int _generation = 0;
 };
 

@@ -5,7 +5,7 @@
 
 namespace Engine {
 
-Texture::Texture(std::filesystem::path file, glm::ivec2 size) : _file(std::move(file)), _size(size) {}
+Texture::Texture(Vec2Int size, std::function<Bitmap()> load) : _load(std::move(load)), _size(size) {}
 
 Texture::Texture(Bitmap pixels) : _pixels(std::move(pixels)), _size(_pixels.Width(), _pixels.Height()) {}
 
@@ -14,23 +14,16 @@ std::uint64_t Texture::NextId() {
     return ++last;
 }
 
-void Texture::Write(const Bitmap& pixels, glm::ivec2 corner) {
-    if (corner.x + pixels.Width() > _pixels.Width() || corner.y + pixels.Height() > _pixels.Height()) {
+void Texture::Write(const Bitmap& pixels, Vec2Int corner, int bleed) {
+    const Vec2Int from = corner - bleed;
+    const Vec2Int to = corner + Vec2Int(pixels.Width(), pixels.Height()) + bleed;
+    if (from.x < 0 || from.y < 0 || to.x > _pixels.Width() || to.y > _pixels.Height()) {
         throw std::out_of_range("The pixels do not fit the texture");
     }
-    _pixels.Paste(pixels, corner.x, corner.y);
+    _pixels.Paste(pixels, corner.x, corner.y, bleed);
     const bool wasChanged = _firstChangedRow < _endChangedRow;
-    _firstChangedRow = wasChanged ? std::min(_firstChangedRow, corner.y) : corner.y;
-    _endChangedRow = std::max(_endChangedRow, corner.y + pixels.Height());
-}
-
-Bitmap Texture::Read(glm::ivec2 corner, glm::ivec2 size) const {
-    const std::optional<Bitmap> loaded = _file.empty() ? std::nullopt : Bitmap::Load(_file);
-    const Bitmap& source = loaded ? *loaded : _pixels;
-    if (glm::ivec2(source.Width(), source.Height()) != _size) {
-        throw std::runtime_error("Could not load the picture " + _file.string());
-    }
-    return source.Part(corner.x, corner.y, size.x, size.y);
+    _firstChangedRow = wasChanged ? std::min(_firstChangedRow, from.y) : from.y;
+    _endChangedRow = std::max(_endChangedRow, to.y);
 }
 
 }  // namespace Engine

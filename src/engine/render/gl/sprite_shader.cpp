@@ -45,9 +45,6 @@ flat in vec4 vGloss;
 in float vShineDistance;
 out vec4 oColor;
 
-// Prefers the larger picture until it would be shrunk by more than half.
-const float kSharpness = -0.55;
-
 vec3 Gilded(vec4 texel) {
     float light = dot(texel.rgb, vec3(0.3, 0.59, 0.11)) / max(texel.a, 0.004);
     vec3 gold = mix(vec3(0.17, 0.11, 0.2), vec3(0.89, 0.55, 0.12), smoothstep(0.16, 0.32, light));
@@ -56,7 +53,7 @@ vec3 Gilded(vec4 texel) {
 }
 
 void main() {
-    vec4 texel = texture(uTextures, vec3(vUv, vLayer), kSharpness);
+    vec4 texel = texture(uTextures, vec3(vUv, vLayer));
 #ifdef MASK
     if (texel.a < 0.5) {
         discard;

@@ -1,11 +1,14 @@
 #include "engine/render/painting/draw_data.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Engine {
 namespace {
 
 std::uint8_t ToByte(float value) {
     // Written so that NaN comes out as 0.
-    return value > 0.0f ? static_cast<std::uint8_t>((value < 1.0f ? value : 1.0f) * UINT8_MAX + 0.5f) : 0;
+    return value > 0.0f ? static_cast<std::uint8_t>(std::lrint(std::min(value, 1.0f) * UINT8_MAX)) : 0;
 }
 
 }  // namespace

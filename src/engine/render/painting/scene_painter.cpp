@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/atlas/scratch_atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/lens.h"
 #include "engine/render/render_settings.h"
@@ -144,6 +145,7 @@ void PaintScenes(DrawList& list) {
             Paint(list, *drawable, {});
         }
     }
+    ScratchAtlas::Shared().LoadAwaited();
 }
 
 }  // namespace Engine

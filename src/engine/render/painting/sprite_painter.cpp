@@ -177,16 +177,28 @@ void SpritePainter::PaintOutline(std::span<const Piece> pieces) const {
 }
 
 void SpritePainter::Emit(const Piece& piece, Vec2 shift, const DrawList::Paint& paint) const {
-    const bool shines = paint.Gloss != PackedColor{};
     DrawList::Quad corners;
+    std::ranges::transform(piece.InArea, corners.begin(), [&](Vec2 corner) { return ToLocal(corner) + shift; });
+    if (!_picture && !_list.WouldShow(corners, paint)) {
+        return;
+    }
+    const TextureRegion& picture = Picture();
+    const bool shines = paint.Gloss != PackedColor{};
     DrawList::Quad uvs;
     std::array<float, 4> shineDistances{};
     for (std::size_t corner = 0; corner < corners.size(); ++corner) {
-        corners[corner] = ToLocal(piece.InArea[corner]) + shift;
-        uvs[corner] = _sprite.ToUv(piece.InPicture[corner]);
+        uvs[corner] = picture.ToUv(piece.InPicture[corner]);
         shineDistances[corner] = shines ? ShineDistanceOf(_material, piece.InArea[corner]) : 0.0f;
     }
-    _list.Emit(_sprite.Page(), corners, uvs, paint, shineDistances);
+    _list.Emit(*picture.Page, corners, uvs, paint, shineDistances);
+}
+
+const TextureRegion& SpritePainter::Picture() const {
+    if (!_picture) {
+        const Vec2 unit = glm::abs(_worldUnit * _material.Scale);
+        _picture = _sprite.RegionFor(_list.PixelScale() * std::max(unit.x, unit.y) / kPixelsPerUnit);
+    }
+    return *_picture;
 }
 
 DrawList::Paint SpritePainter::MainPaint() const {

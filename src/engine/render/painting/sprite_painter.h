@@ -1,8 +1,10 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "engine/render/atlas/texture.h"
 #include "engine/render/draw_list.h"
 
 namespace Engine {
@@ -29,13 +31,15 @@ private:
     DrawList::Paint MainPaint() const;
     Vec2 ToLocal(Vec2 inArea) const;
     float Opacity() const;
+    const TextureRegion& Picture() const;
 
     DrawList& _list;
     const Sprite& _sprite;
     const Rect& _area;
     const SpriteStyle& _style;
     const Material& _material;
-    Vec2 _worldUnit;  ///< What a world unit of the picture measures here.
+    Vec2 _worldUnit;                                ///< What a world unit of the picture measures here.
+    mutable std::optional<TextureRegion> _picture;  ///< Not asked for until a piece shows, since that may load it.
 };
 
 }  // namespace Engine

@@ -51,6 +51,7 @@ TEST_F(ItemsInTheBox, ASecondStackOfASizeEffectShrinksTheItemFurther) {
 }
 
 TEST_F(ItemsInTheBox, AnExplosionThrowsTheNeighboursAndLeavesNothingToRespawn) {
+    TheRun().ItemScale = 1.0f;
     PickupItem& bomb = Hang(Kind(), kMidAir);
     const PickupItem& neighbour = Hang(Kind(), kMidAir + Engine::Vec2{0.6f, 0.0f});
     Play(bomb.Explode(2.0f, 1.0f));

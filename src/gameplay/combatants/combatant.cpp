@@ -10,9 +10,9 @@
 #include "gameplay/combatants/stage_figure.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
-#include "ui/hud/combat_number_display.h"
-#include "ui/hud/combat_overview_display.h"
-#include "ui/hud/health_bar.h"
+#include "ui/hud/combatants/combat_number_display.h"
+#include "ui/hud/combatants/health_bar.h"
+#include "ui/hud/overviews/combat_overview_display.h"
 
 namespace Gameplay {
 namespace {

@@ -7,8 +7,8 @@
 #include "gameplay/combatants/combatant.h"
 #include "gameplay/run/game.h"
 #include "gameplay/run/game_data.h"
-#include "ui/hud/combat_number_display.h"
-#include "ui/hud/health_bar.h"
+#include "ui/hud/combatants/combat_number_display.h"
+#include "ui/hud/combatants/health_bar.h"
 
 namespace Gameplay {
 
@@ -152,8 +152,8 @@ Engine::Task Combatant::RemoveStatusEffectAllStacks(std::shared_ptr<StatusEffect
         HealthBar->RemoveStatusEffect(effect);
     }
     if (effect->Setting->BackgroundAnimation == CurrentBackgroundAnimation) {
-        const auto next = std::ranges::find_if(Data->StatusEffects,
-                                               [](const auto& stack) { return stack->Setting->HasBackgroundAnimation; });
+        const auto next = std::ranges::find_if(
+            Data->StatusEffects, [](const auto& stack) { return stack->Setting->HasBackgroundAnimation; });
         CurrentBackgroundAnimation =
             next != Data->StatusEffects.end() ? (*next)->Setting->BackgroundAnimation : CharacterAnimation();
     }

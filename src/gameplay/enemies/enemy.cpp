@@ -18,8 +18,8 @@
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
-#include "ui/hud/combat_number_display.h"
-#include "ui/hud/enemy_intent_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
+#include "ui/hud/combatants/enemy_intent_display.h"
 
 namespace Gameplay {
 namespace {

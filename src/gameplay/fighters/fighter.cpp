@@ -21,7 +21,7 @@
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
 #include "platforms/runtime.h"
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 
 namespace Gameplay {
 namespace {

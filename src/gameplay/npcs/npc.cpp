@@ -6,7 +6,7 @@
 #include "gameplay/combatants/character_animator.h"
 #include "gameplay/combatants/stage_figure.h"
 #include "gameplay/rooms/dungeon.h"
-#include "ui/hud/speech_bubble_display.h"
+#include "ui/hud/combatants/speech_bubble_display.h"
 
 namespace Gameplay {
 

@@ -19,7 +19,7 @@
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/audio/audio_system.h"
 #include "platforms/runtime.h"
-#include "ui/hud/health_bar.h"
+#include "ui/hud/combatants/health_bar.h"
 #include "ui/items/item_deck_display.h"
 
 namespace Gameplay {
@@ -58,8 +58,8 @@ Engine::Task Pet::Use(std::shared_ptr<PickupItemData> item, Engine::Random& rnd)
         setting.RepeatPetAbilities
             ? Engine::ToInt(setting.NumberOfPetAbilityRepetitions->GetValue(Data.get(), item->BaseValues))
             : 1;
-    const bool changesItem =
-        std::ranges::any_of(setting.PetAbilities, [](const Ability& ability) { return ability.ChangeBaseValue.Enabled; });
+    const bool changesItem = std::ranges::any_of(
+        setting.PetAbilities, [](const Ability& ability) { return ability.ChangeBaseValue.Enabled; });
     for (int i = 0; i < repetitions && Exists(); ++i) {
         StartActing(TargetsOthers(setting.PetAbilities));
         for (const Ability& ability : setting.PetAbilities) {

@@ -7,8 +7,8 @@
 #include "gameplay/machines/tumbler/tumbler_machine.h"
 #include "gameplay/map/map.h"
 #include "gameplay/run/game.h"
-#include "ui/hud/combat_overview_display.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/combat_overview_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/menus/pause_screen.h"
 #include "ui/popups/run_end_screen.h"
@@ -70,7 +70,8 @@ void GameStateInterpreter::Update() {
     const GameState state = Gameplay::Game::Instance ? Derive(*Gameplay::Game::Instance) : GameState::None;
     const GameState old = std::exchange(_currentGameState, state);
     if (state != old) {
-        Engine::Log::Info("GameState Interpreter: Change State from {0} to {1}", Engine::EnumName(old), Engine::EnumName(state));
+        Engine::Log::Info("GameState Interpreter: Change State from {0} to {1}", Engine::EnumName(old),
+                          Engine::EnumName(state));
         OnStateExit.Raise(old);
         OnStateEnter.Raise(state);
         OnStateChanged.Raise(state, old);

@@ -7,8 +7,8 @@
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/rooms/dungeon_spawn_positions.h"
 #include "gameplay/run/game.h"
-#include "ui/hud/enemy_intent_display.h"
-#include "ui/hud/health_bar.h"
+#include "ui/hud/combatants/enemy_intent_display.h"
+#include "ui/hud/combatants/health_bar.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/widgets/exposed_button.h"
 

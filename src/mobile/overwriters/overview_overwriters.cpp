@@ -4,9 +4,9 @@
 #include "engine/ui/rect_transform.h"
 #include "gameplay/run/game.h"
 #include "mobile/overwriters/service_overwriters.h"
-#include "ui/hud/combat_overview_display.h"
-#include "ui/hud/item_overlay_display.h"
-#include "ui/hud/overview_rows.h"
+#include "ui/hud/overviews/combat_overview_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
+#include "ui/hud/overviews/overview_rows.h"
 #include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
 

@@ -4,8 +4,8 @@
 #include "engine/ui/label.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/run/game.h"
+#include "ui/hud/combatants/health_bar.h"
 #include "ui/hud/currency_list_display.h"
-#include "ui/hud/health_bar.h"
 
 namespace UI {
 

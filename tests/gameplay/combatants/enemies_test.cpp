@@ -4,7 +4,7 @@
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "support/fight_test.h"
-#include "ui/hud/enemy_intent_display.h"
+#include "ui/hud/combatants/enemy_intent_display.h"
 
 namespace Gameplay {
 namespace {

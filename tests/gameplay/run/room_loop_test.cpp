@@ -12,7 +12,7 @@
 #include "platforms/save_settings.h"
 #include "playtest/bot/bot.h"
 #include "support/scene_test.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
 #include "ui/popups/run_end_screen.h"

@@ -11,10 +11,10 @@
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
 #include "support/fight_test.h"
-#include "ui/hud/combat_number_display.h"
-#include "ui/hud/health_bar.h"
-#include "ui/hud/stat_badges.h"
-#include "ui/hud/status_effect_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
+#include "ui/hud/combatants/health_bar.h"
+#include "ui/hud/combatants/stat_badges.h"
+#include "ui/hud/combatants/status_effect_display.h"
 #include "ui/view/animated_character.h"
 
 namespace UI {

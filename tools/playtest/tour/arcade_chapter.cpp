@@ -6,7 +6,7 @@
 #include "gameplay/run/game.h"
 #include "playtest/harness/staging.h"
 #include "playtest/tour/tour.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 
 namespace Playtest {
 namespace {

@@ -10,7 +10,7 @@
 #include "playtest/harness/machine_staging.h"
 #include "playtest/harness/staging.h"
 #include "playtest/tour/tour.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/services/recycle_ui.h"
 #include "ui/widgets/exposed_button.h"

@@ -9,7 +9,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/run/game_data.h"
 #include "gameplay/settings/currency_setting.h"
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 
 namespace Gameplay {
 namespace {

@@ -13,7 +13,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 #include "utils/array_utils.h"
 
 namespace Gameplay {

@@ -2,7 +2,7 @@
 #include "engine/input/input.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/steering.h"
-#include "gameplay/machines/claws/propeller_claw.h"
+#include "gameplay/machines/claws/kinds/propeller_claw.h"
 #include "gameplay/map/room_setting.h"
 #include "gameplay/run/game.h"
 #include "mobile/input/touch_controller.h"

@@ -14,7 +14,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/run/tool_tip.h"
 #include "platforms/runtime.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 
 namespace Gameplay {
 

@@ -19,7 +19,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/runtime.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 #include "utils/extension_methods.h"
 
 namespace Gameplay {

@@ -10,7 +10,7 @@
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
 #include "platforms/runtime.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 
 namespace Gameplay {
 
@@ -42,7 +42,8 @@ void LuckyWheelSlice::Update() {
     const bool isPointedAt = pointedAt && pointedAt == RewardItem;
     Renderer->SortingLayer = isPointedAt ? "DungeonUI" : "BoxForeground";
     Renderer->SortingOrder = isPointedAt ? kOrderOverInterface : kOrderOnWheel;
-    BackgroundOverlay->Color = isPointedAt || (!pointedAt && IsHighlighted) ? HighlightOverlayColor : NormalOverlayColor;
+    BackgroundOverlay->Color =
+        isPointedAt || (!pointedAt && IsHighlighted) ? HighlightOverlayColor : NormalOverlayColor;
 }
 
 void LuckyWheelSlice::OnPointerEnter(const Engine::PointerEvent&) {

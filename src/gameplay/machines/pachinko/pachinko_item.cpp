@@ -12,7 +12,7 @@
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
 #include "platforms/runtime.h"
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 
 namespace Gameplay {
 
@@ -56,7 +56,8 @@ void PachinkoItem::OnCollisionEnter(const Engine::Collision& collision) {
     if (glm::length(collision.RelativeVelocity) > kSoftestAudibleImpact &&
         Engine::Time::Now() - _lastImpactTime >= kSecondsBetweenSounds) {
         _lastImpactTime = Engine::Time::Now();
-        Platforms::AudioSystem::PlaySoundEffect(Runtime::Configuration->AudioSettings->PachinkoBounceSound, Owner().Position());
+        Platforms::AudioSystem::PlaySoundEffect(Runtime::Configuration->AudioSettings->PachinkoBounceSound,
+                                                Owner().Position());
     }
 }
 

@@ -20,7 +20,7 @@
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "platforms/settings/platform_settings.h"
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 #include "ui/widgets/buy_button.h"
 #include "utils/array_utils.h"
 #include "utils/extension_methods.h"
@@ -250,7 +250,8 @@ void SlotMachine::SettlePayouts() {
     if (!_uncreditedCoins.empty()) {
         const double rest = std::reduce(_uncreditedCoins.begin(), _uncreditedCoins.end());
         _uncreditedCoins.clear();
-        Game::Instance->StartTask(Game::Instance->AddCurrencyWaitForAnimation(Runtime::Configuration->MainCurrency, rest));
+        Game::Instance->StartTask(
+            Game::Instance->AddCurrencyWaitForAnimation(Runtime::Configuration->MainCurrency, rest));
     }
 }
 

@@ -7,9 +7,9 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claw_machine/pickup_item.h"
-#include "gameplay/machines/claws/magnet_claw.h"
 #include "gameplay/machines/claws/claw_data.h"
-#include "gameplay/machines/claws/propeller_claw.h"
+#include "gameplay/machines/claws/kinds/magnet_claw.h"
+#include "gameplay/machines/claws/kinds/propeller_claw.h"
 #include "gameplay/run/game.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/judgement.h"
@@ -93,7 +93,8 @@ float DegreesToward(const ClawMachine& machine, float x) {
 
 /// Swings the stream over the pile, always toward the chute, for as long as it blows.
 void Blow(Bot& bot, const Engine::Ref<Gameplay::PropellerClaw>& propeller) {
-    for (int swing = 0; CanSteer() && propeller && propeller->State == Gameplay::EPropellerClawState::Blowing; ++swing) {
+    for (int swing = 0; CanSteer() && propeller && propeller->State == Gameplay::EPropellerClawState::Blowing;
+         ++swing) {
         TurnTo(bot, propeller, swing % 2 == 0 ? kFlattestBlow : kSteepestBlow);
     }
 }

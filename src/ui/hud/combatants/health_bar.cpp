@@ -1,4 +1,4 @@
-#include "ui/hud/health_bar.h"
+#include "ui/hud/combatants/health_bar.h"
 
 #include <utility>
 
@@ -10,8 +10,8 @@
 #include "gameplay/abilities/status_effects/status_effect_data.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/combatants/combatant_data.h"
-#include "ui/hud/stat_badges.h"
-#include "ui/hud/status_effect_display.h"
+#include "ui/hud/combatants/stat_badges.h"
+#include "ui/hud/combatants/status_effect_display.h"
 
 namespace UI {
 

@@ -1,4 +1,4 @@
-#include "ui/hud/hover_sprite.h"
+#include "ui/hud/combatants/hover_sprite.h"
 
 #include <cmath>
 

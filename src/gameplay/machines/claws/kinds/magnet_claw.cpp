@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/magnet_claw.h"
+#include "gameplay/machines/claws/kinds/magnet_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"

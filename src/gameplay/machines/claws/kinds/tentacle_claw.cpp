@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/tentacle_claw.h"
+#include "gameplay/machines/claws/kinds/tentacle_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -7,7 +7,7 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claws/claw_setting.h"
-#include "gameplay/machines/claws/sticky_segment.h"
+#include "gameplay/machines/claws/kinds/sticky_segment.h"
 #include "gameplay/machines/liquid/water_level.h"
 
 namespace Gameplay {

@@ -1,4 +1,4 @@
-#include "ui/hud/speech_bubble_display.h"
+#include "ui/hud/combatants/speech_bubble_display.h"
 
 #include "engine/assets/fields.h"
 #include "engine/ui/image.h"

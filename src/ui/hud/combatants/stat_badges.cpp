@@ -1,4 +1,4 @@
-#include "ui/hud/stat_badges.h"
+#include "ui/hud/combatants/stat_badges.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "ui/hud/overview_rows.h"
+#include "ui/hud/overviews/overview_rows.h"
 
 #include "engine/assets/fields.h"
 #include "engine/ui/image.h"

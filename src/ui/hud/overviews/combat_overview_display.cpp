@@ -1,4 +1,4 @@
-#include "ui/hud/combat_overview_display.h"
+#include "ui/hud/overviews/combat_overview_display.h"
 
 #include <algorithm>
 
@@ -23,11 +23,11 @@
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
 #include "platforms/runtime.h"
-#include "ui/hud/health_bar.h"
-#include "ui/hud/hover_sprite.h"
-#include "ui/hud/item_overlay_display.h"
-#include "ui/hud/overview_rows.h"
-#include "ui/hud/stat_badges.h"
+#include "ui/hud/combatants/health_bar.h"
+#include "ui/hud/combatants/hover_sprite.h"
+#include "ui/hud/combatants/stat_badges.h"
+#include "ui/hud/overviews/item_overlay_display.h"
+#include "ui/hud/overviews/overview_rows.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -161,8 +161,7 @@ void CombatOverviewDisplay::AddStatRow(EStatType kind, double value) const {
     }
     const Gameplay::StatSetting& stat = **found;
     const Engine::Ref<EffectListItem> row = Engine::Instantiate(EffectItemTemplate, &EffectList->Owner());
-    row->Init(stat.Icon, stat.Name.ToString(), FormatStat(value),
-              stat.Description.ToString(), Engine::Color(), false);
+    row->Init(stat.Icon, stat.Name.ToString(), FormatStat(value), stat.Description.ToString(), Engine::Color(), false);
     row->NameLabel->Color = stat.TextColor;
 }
 

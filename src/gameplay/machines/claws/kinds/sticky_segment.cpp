@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/sticky_segment.h"
+#include "gameplay/machines/claws/kinds/sticky_segment.h"
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"

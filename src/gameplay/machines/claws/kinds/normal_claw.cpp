@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/normal_claw.h"
+#include "gameplay/machines/claws/kinds/normal_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/physics/collider.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/status_effect_display.h"
+#include "ui/hud/combatants/status_effect_display.h"
 
 #include <algorithm>
 #include <utility>
@@ -13,7 +13,7 @@
 #include "gameplay/combatants/combatant_data.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -64,8 +64,8 @@ void StatusEffectDisplay::Update() {
 
 void StatusEffectDisplay::Flash(bool scaleDown) const {
     const Engine::Vec2 size = Icon->Transform().Size();
-    Gameplay::Game::Instance->Dungeon->NumberDisplay->Show(Icon->Owner().Position(), Icon->Sprite(), Icon->Color, size.x,
-                                                           size.y, kFlashSeconds, scaleDown);
+    Gameplay::Game::Instance->Dungeon->NumberDisplay->Show(Icon->Owner().Position(), Icon->Sprite(), Icon->Color,
+                                                           size.x, size.y, kFlashSeconds, scaleDown);
 }
 
 FIELDS(StatusEffectListDisplay) {

@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/anti_gravity_claw.h"
+#include "gameplay/machines/claws/kinds/anti_gravity_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/physics/body.h"
@@ -8,9 +8,9 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/settings/game_configuration.h"
-#include "platforms/runtime.h"
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
+#include "platforms/runtime.h"
 
 namespace Gameplay {
 namespace {

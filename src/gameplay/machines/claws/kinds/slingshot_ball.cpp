@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/slingshot_ball.h"
+#include "gameplay/machines/claws/kinds/slingshot_ball.h"
 
 #include "engine/assets/fields.h"
 #include "engine/physics/body.h"
@@ -8,11 +8,11 @@
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
-#include "gameplay/machines/claws/slingshot_claw.h"
+#include "gameplay/machines/claws/kinds/slingshot_claw.h"
 #include "gameplay/settings/game_configuration.h"
-#include "platforms/runtime.h"
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
+#include "platforms/runtime.h"
 
 namespace Gameplay {
 namespace {

@@ -1,9 +1,9 @@
-#include "gameplay/machines/claws/sticky_cane_claw.h"
+#include "gameplay/machines/claws/kinds/sticky_cane_claw.h"
 
 #include "engine/assets/fields.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claws/claw_setting.h"
-#include "gameplay/machines/claws/sticky_segment.h"
+#include "gameplay/machines/claws/kinds/sticky_segment.h"
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
 

@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/slingshot_claw.h"
+#include "gameplay/machines/claws/kinds/slingshot_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -9,7 +9,7 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claws/claw_setting.h"
-#include "gameplay/machines/claws/slingshot_ball.h"
+#include "gameplay/machines/claws/kinds/slingshot_ball.h"
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
 
@@ -149,7 +149,8 @@ Engine::Task SlingshotClaw::LaunchBall() {
     Engine::Tweens::Rotate(*Sling, kFlutterDegrees, kFlutterSeconds);
     Engine::Tweens::ShakePosition(*Sling, kFlutterSeconds, -pull, kFlutterVibrato, 0.0f);
     AimAt(0.0f);
-    for (int step = 0; !_activeBalls.empty() && static_cast<float>(step) * Engine::kPhysicsStep < kLongestShot; ++step) {
+    for (int step = 0; !_activeBalls.empty() && static_cast<float>(step) * Engine::kPhysicsStep < kLongestShot;
+         ++step) {
         RemoveBalls(true);
         co_await Engine::NextPhysicsStep();
     }

@@ -1,4 +1,4 @@
-#include "ui/hud/combat_number_display.h"
+#include "ui/hud/combatants/combat_number_display.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/random.h"

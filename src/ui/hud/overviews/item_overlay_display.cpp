@@ -1,4 +1,4 @@
-#include "ui/hud/item_overlay_display.h"
+#include "ui/hud/overviews/item_overlay_display.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -10,7 +10,7 @@
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
 #include "platforms/runtime.h"
-#include "ui/hud/combat_overview_display.h"
+#include "ui/hud/overviews/combat_overview_display.h"
 #include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/items/item_selection_group.h"

@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/harpoon_claw.h"
+#include "gameplay/machines/claws/kinds/harpoon_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"
@@ -8,9 +8,9 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/settings/game_configuration.h"
-#include "platforms/runtime.h"
 #include "platforms/audio/audio_settings.h"
 #include "platforms/audio/audio_system.h"
+#include "platforms/runtime.h"
 
 namespace Gameplay {
 namespace {
@@ -125,7 +125,8 @@ Engine::Task HarpoonClaw::ShootAndReelIn() {
     const HarpoonClawSettings& tuning = Setting().HarpoonClawSettings;
     Harpoon->Shoot(-Harpoon->Owner().Up(), tuning.ShootForce);
     bool hasHit = false;
-    for (int step = 0; !hasHit && !IsInterrupted() && static_cast<float>(step) * kPhysicsStep < kLongestFlight; ++step) {
+    for (int step = 0; !hasHit && !IsInterrupted() && static_cast<float>(step) * kPhysicsStep < kLongestFlight;
+         ++step) {
         hasHit = Harpoon->HasPiercedItems();
         co_await Engine::NextPhysicsStep();
     }

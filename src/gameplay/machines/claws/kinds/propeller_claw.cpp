@@ -1,4 +1,4 @@
-#include "gameplay/machines/claws/propeller_claw.h"
+#include "gameplay/machines/claws/kinds/propeller_claw.h"
 
 #include "engine/assets/fields.h"
 #include "engine/core/time.h"

@@ -1,4 +1,4 @@
-#include "ui/hud/enemy_intent_display.h"
+#include "ui/hud/combatants/enemy_intent_display.h"
 
 #include <ranges>
 #include <utility>

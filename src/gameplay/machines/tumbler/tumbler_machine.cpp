@@ -25,6 +25,7 @@ FIELDS(TumblerBox) {
     FIELD(RotationAnchor).Required();
     FIELD(SpawnPoint).Required();
     FIELD(ExitTrigger).Required();
+    FIELD(Hatch).Required();
 }
 
 FIELDS(TumblerBoxSetting) {
@@ -117,6 +118,7 @@ void TumblerMachine::CountItemsAtExit() {
     }
     if (std::ssize(_outputItems) >= _rewardCount) {
         _state = ETumblerState::End;
+        TumblerBox->Hatch->SetActive(true);
     }
 }
 

@@ -24,6 +24,7 @@ class TumblerBox final : public Engine::Component {
     Engine::Ref<Engine::Body> RotationAnchor;
     Engine::Ref<Engine::SceneObject> SpawnPoint;
     Engine::Ref<Engine::Collider> ExitTrigger;
+    Engine::Ref<Engine::SceneObject> Hatch;  ///< Shuts the drum once enough has come out, while it runs down.
 };
 
 class TumblerBoxSetting final : public PersistentAsset {

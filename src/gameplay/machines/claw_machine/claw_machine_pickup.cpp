@@ -1,3 +1,4 @@
+#include "engine/core/log.h"
 #include "gameplay/abilities/item_effects/modifications.h"
 #include "gameplay/fighters/fighter.h"
 #include "gameplay/fighters/fighter_data.h"

@@ -1,6 +1,9 @@
+#include <functional>
 #include <map>
 #include <set>
 
+#include "engine/physics/body.h"
+#include "engine/physics/collider.h"
 #include "gameplay/abilities/item_effects/item_effect_setting.h"
 #include "gameplay/abilities/status_effects/status_effect_data.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
@@ -63,6 +66,29 @@ protected:
         Engine::RunSynchronously(Machine().AddItem(item, 0.0f));
     }
 
+    /// Puts an item at rest, `x` units from the middle of the machine's floor.
+    static PickupItem& Lay(const std::string& name, float x) {
+        const Engine::Vec2 place = Machine().ClawMachineBox->Owner().Position() + Engine::Vec2(x, kFloor);
+        Engine::RunSynchronously(Machine().AddItemsAtPosition(&Named<PickupItemSetting>(name), 1, 0, false, place));
+        return *Machine().CurrentItems.back();
+    }
+
+    /// Drops an item in the midst of many others, and gives those that touch it once the pile has settled.
+    static PickupList Bury(const std::string& name, const std::string& others) {
+        ResetMachine();
+        for (int i = 0; i < 60; ++i) {
+            Drop(Named<PickupItemSetting>(i == 20 ? name : others).GenerateData());
+            RunFrames(2);
+        }
+        RunSeconds(2.0);
+        const Engine::Ref<PickupItem> buried = Machine().CurrentItems.at(20);
+        PickupList neighbours = Machine().CurrentItems;
+        std::erase_if(neighbours, [&buried](const Engine::Ref<PickupItem>& item) {
+            return item == buried || !item->MainCollider->IsTouching(*buried->MainCollider);
+        });
+        return neighbours;
+    }
+
     void UseItem(const std::shared_ptr<PickupItemData>& item) {
         Engine::RunSynchronously(Hero().Use(item, _random));
         if (item->Setting->HasPetAbilities) {
@@ -97,6 +123,8 @@ protected:
     }
 
 private:
+    static constexpr float kFloor = -5.0f;
+
     static void MeasureCombatant(Figures& figures, const std::string& who, const CombatantData& values) {
         figures[who + ".health"] += values.Health;
         figures[who + ".block"] += values.Block;
@@ -247,6 +275,146 @@ TEST_F(ItemsTest, ItemsLeftInTheMachineActOnTheirOwn) {
     }
 }
 
+TEST_F(ItemsTest, LuckyItemsDoSomethingElseWhenTheyGetLucky) {
+    const struct {
+        std::string Item, Values, Plain, Lucky;
+    } cases[] = {
+        {"die", "Least: 4, Most: 4, Jackpot: 20", "near.health-6", "near.health-22"},
+        {"horseshoe", "Damage: 7, Jackpot: 13", "near.health-9", "far.health-15 near.health-15"},
+        {"wishbone", "Block: 6, Jackpot: 12, Heal: 2", "hero.block+6", "hero.block+12 hero.health+2"},
+    };
+    for (const auto& [name, values, plain, lucky] : cases) {
+        SetScene();
+        const auto item = With(name, values);
+        Run().LuckyChance = 0;
+        UseItem(item);
+        EXPECT_EQ(TakeChanges(), plain) << name;
+
+        // The run, the item and the fighter's stacks only reach certainty together.
+        Run().LuckyChance = item->AdditionalLuckyChance = 40;
+        Give(Hero(), "charmed", 2);
+        TakeChanges();
+        UseItem(item);
+        EXPECT_EQ(TakeChanges(), lucky) << name;
+    }
+}
+
+TEST_F(ItemsTest, WhatAnEnemyGrabsNeverPaysThePlayer) {
+    const auto paysThePlayer = ::testing::ContainsRegex(R"((coins|(hero|pets)\.(health|block|strength)|box\.dart)\+)");
+    for (const PickupItemSetting* kind : Runtime::Configuration->Items) {
+        if (kind->IsCollectableItem()) {
+            SetScene();
+            const auto item = kind->GenerateData();
+            for (const Ability& ability : item->GetAbilities(true)) {
+                Engine::RunSynchronously(ability.Use(Foe(0).PrepareItemAbility(item, _random)));
+            }
+            EXPECT_THAT(TakeChanges(), ::testing::Not(paysThePlayer)) << kind->AssetName();
+        }
+    }
+}
+
+TEST_F(ItemsTest, ItemsReachEverythingThatTheyTouch) {
+    const struct {
+        std::string Item, Others, Result;
+    } cases[] = {
+        {"anvil", "tin_sword", "+"},
+        {"blue_cheese", "fluff", "spore"},
+        {"thimble", "star_shield", "reinforced"},
+        {"whetstone", "tin_sword", "sharpened"},
+        {"rainbow", "die", "blessed"},
+        {"ghost_ship", "tin_sword", "haunted"},
+    };
+    for (const auto& [name, others, result] : cases) {
+        const PickupList neighbours = Bury(name, others);
+        EXPECT_FALSE(neighbours.empty()) << name;
+        for (const Engine::Ref<PickupItem>& neighbour : neighbours) {
+            const PickupItemData& data = *neighbour->Data;
+            std::string state = data.Setting->AssetName() + (data.HasBeenUpgraded ? "+" : "");
+            for (const auto& effect : data.ActiveEffects) {
+                state += effect->Setting->AssetName();
+            }
+            EXPECT_THAT(state, ::testing::EndsWith(result)) << name;
+        }
+    }
+}
+
+TEST_F(ItemsTest, StickyItemsLiftWhatTheyTouch) {
+    const struct {
+        std::string Item, Other;
+        bool Sticks;
+    } cases[] = {{"lint_roller", "fluff", true}, {"lint_roller", "pearl", false}, {"barnacle", "pearl", true}};
+    for (const auto& [name, other, sticks] : cases) {
+        ResetMachine();
+        const PickupItem& sticky = Lay(name, 0.0f);
+        const PickupItem& neighbour = Lay(other, 0.6f);
+        const float floor = neighbour.Position().y;
+        for (int frame = 0; frame < 60; ++frame) {
+            sticky.RigidBody->SetVelocity({0.0f, 2.5f});
+            RunFrames(1);
+        }
+        EXPECT_EQ(neighbour.Position().y > floor + 1.0f, sticks) << name << " and " << other;
+    }
+}
+
+TEST_F(ItemsTest, TheMagnetPullsOnlyMetal) {
+    for (const auto& [other, isPulled] : {std::pair("tin_sword", true), std::pair("star_shield", false)}) {
+        ResetMachine();
+        const PickupItem& magnet = Lay("magnet", 0.0f);
+        const PickupItem& neighbour = Lay(other, 1.4f);
+        RunSeconds(2.0);
+        EXPECT_EQ(neighbour.MainCollider->IsTouching(*magnet.MainCollider), isPulled) << other;
+    }
+}
+
+TEST_F(ItemsTest, PerksBendTheRunInTheUnitsOfTheirDescriptions) {
+    GameData& run = Run();
+    const struct {
+        std::string Perk, Values;
+        std::function<double()> Figure;
+        double Change;
+    } cases[] = {
+        {"season_ticket", "Percent: 20", [&] { return run.PriceReduction; }, 20},
+        {"till", "Percent: 50", [&] { return run.CurrencyMultiplier; }, 0.5},
+        {"free_go", "Claws: 1", [&] { return run.RewardClawCount; }, 1},
+        {"catalogue", "Choices: 1", [&] { return run.MaxPerkChoiceCount; }, 1},
+        {"crystal_ball", "Percent: 100", [&] { return run.FortuneMultiplier; }, 1},
+        {"rubber_stamp", "Chance: 35", [&] { return run.DuplicationChance; }, 35},
+        {"moustache", "Percent: 25", [&] { return run.DamageMultiplier; }, 0.25},
+        {"stopwatch", "Seconds: 6", [&] { return run.ClawTimerActive ? run.ClawTimer : 0.0f; }, 6},
+        {"monocle", "Percent: 50", [&] { return run.CriticalDamageMultiplier; }, 0.5},
+        {"button_eye", "Chance: 15", [&] { return run.CriticalChance; }, 15},
+        {"thin_thread", "Percent: 25", [&] { return run.HealingMultiplier; }, -0.25},
+        {"flat_iron", "Percent: 25", [&] { return run.Fighter->RetainedBlock; }, 0.25},
+        {"wax_polish", "Percent: 25", [&] { return run.BlockMultiplier; }, 0.25},
+        {"ice_pick", "Percent: 8", [&] { return run.FrostDamageIncrease; }, 8},
+        {"leaky_tap", "Water: 25", [&] { return run.MinimumWaterLevel; }, 0.25},
+        {"big_hopper", "Items: 4", [&] { return run.MaxItemsPerRound; }, 4},
+        {"lint_trap", "Fluff: 5", [&] { return run.FluffSpawnCount; }, -5},
+        {"compass", "Percent: 50", [&] { return run.MagnetismMultiplier; }, 0.5},
+        {"propeller_cap", "Seconds: 2", [&] { return run.PropellerTime; }, 2},
+        {"safety_pin", "Chance: 35", [&] { return run.EtherealStayChance; }, 35},
+        {"lucky_penny", "Chance: 20", [&] { return run.LuckyChance; }, 20},
+        {"rosette", "Percent: 50", [&] { return run.PetDamageMultiplier; }, 0.5},
+    };
+    for (const auto& [perk, values, figure, change] : cases) {
+        Stage();
+        const double before = figure();
+        run.Perks = {With(perk, values)};
+        Game::UpdatePerks();
+        EXPECT_EQ(figure() - before, change) << perk;
+    }
+}
+
+TEST_F(ItemsTest, TheNursesCapDoublesACriticalHeal) {
+    SetScene();
+    Run().CriticalChance = 100.0;
+    UseItem(With("felt_heart", "Heal: 4"));
+    EXPECT_EQ(TakeChanges(), "hero.health+4");
+    Run().Perks = {With("nurse_cap", "")};
+    UseItem(With("felt_heart", "Heal: 4"));
+    EXPECT_EQ(TakeChanges(), "hero.health+8");
+}
+
 TEST_F(ItemsTest, EveryPerkAnswersItsEvents) {
     // Their conditions do not hold in this scene, or what they change lies outside the fight.
     const std::set<std::string> waitForMore{"metronome",   "night_light",   "joke_fangs",     "growth_chart",
@@ -258,6 +426,10 @@ TEST_F(ItemsTest, EveryPerkAnswersItsEvents) {
         SCOPED_TRACE(kind->AssetName());
         SetScene();
         Run().Perks.push_back(kind->GenerateData());
+        // Enough to reach every item in the machine: an effect may be offered to one that has no use for it.
+        if (BaseValue* count = Run().Perks.back()->GetBaseValue("Count")) {
+            count->Value = 3.0;
+        }
         for (const PerkAbilityTrigger& reaction : kind->PerkAbilities) {
             Hero().Data->LastAttack.IncomingHeal = Run().CoinsAdded = Run().CoinsRemoved = 3.0;
             const CombatantList hearers{&Hero(), Encounter().Pets.front(), &Foe(1)};

@@ -36,7 +36,6 @@ namespace {
 using Platforms::Runtime;
 
 constexpr float kWaterDrainedEachTurn = 0.35f;
-constexpr float kShallowestWater = 0.01f;
 
 Engine::Task AnnounceTurn(const Platforms::SoundEffectSetting* sound, const char* term) {
     Platforms::AudioSystem::PlaySoundEffect(sound);
@@ -91,7 +90,7 @@ Engine::Task Game::ClawMachineLoop() {
         }
         co_await PlayClawTurn();
         IsEnemyTurn = true;
-        hadWater = ClawMachine->ClawMachineBox->WaterLevel->GetWaterLevel() >= kShallowestWater;
+        hadWater = ClawMachine->ClawMachineBox->WaterLevel->GetWaterLevel() >= WaterLevel::kEmptyLevel;
     }
     Engine::Log::Info("Claw Machine Loop Ended");
     _clawMachineLoopFinished = true;

@@ -28,7 +28,7 @@ double GamblingPrice(const Game& game, float basePrice) {
     return std::max(kLowestPrice, RoundedDown(game, basePrice, game.Data->Difficulty.GambleCostIncrease));
 }
 
-/// An enemy grows only on the floors below its own level.
+/// An enemy grows only on the floors beyond its own level.
 float GrowthOf(const EnemySetting& enemy, const GameData& run) {
     return Game::GetScaleMultiplier(std::max(run.MapData->Floor - enemy.BaseLevel, 0));
 }
@@ -47,7 +47,8 @@ float Game::CalculateCostMultiplier(float increase) const {
 
 double Game::CalculateRerollCost(double baseRerollCost) const {
     // `nearbyint` rounds halves to the even neighbour.
-    return std::max(kLowestPrice, std::nearbyint(CalculateCostMultiplier(Data->Difficulty.RerollCostIncrease) * baseRerollCost));
+    return std::max(kLowestPrice,
+                    std::nearbyint(CalculateCostMultiplier(Data->Difficulty.RerollCostIncrease) * baseRerollCost));
 }
 
 double Game::CalculateUpgradeCost() const {
@@ -77,11 +78,13 @@ double Game::CalculatePachinkoCost() const {
 float Game::CalculateEnemyHealthScaleMultiplier(const EnemySetting& enemy) const {
     const DifficultyData& difficulty = Data->Difficulty;
     const float bossIncrease = enemy.IsBoss() ? difficulty.BossHealthIncrease : 0.0f;
-    return (difficulty.EnemyHealthIncrease + kBaseEnemyHealth + Data->EnemyHealthIncrease + bossIncrease) * GrowthOf(enemy, *Data);
+    return (difficulty.EnemyHealthIncrease + kBaseEnemyHealth + Data->EnemyHealthIncrease + bossIncrease) *
+           GrowthOf(enemy, *Data);
 }
 
 float Game::CalculateEnemyAttackScaleMultiplier(const EnemySetting& enemy) const {
-    return (Data->Difficulty.EnemyDamageIncrease + kBaseEnemyDamage + Data->EnemyDamageIncrease) * GrowthOf(enemy, *Data);
+    return (Data->Difficulty.EnemyDamageIncrease + kBaseEnemyDamage + Data->EnemyDamageIncrease) *
+           GrowthOf(enemy, *Data);
 }
 
 double Game::GetCurrency(const CurrencySetting* currency) const {

@@ -5,7 +5,6 @@
 
 #include "engine/assets/fields.h"
 #include "gameplay/abilities/ability.h"
-#include "gameplay/abilities/status_effects/status_effect_data.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/fighters/fighter_data.h"
@@ -18,11 +17,6 @@ namespace {
 
 const GameData& Run() {
     return *Game::Instance->Data;
-}
-
-const StatusEffectData* FindStack(const CombatantData& data, const StatusEffectSetting* effect) {
-    const auto found = std::ranges::find(data.StatusEffects, effect, &StatusEffectData::Setting);
-    return found != data.StatusEffects.end() ? found->get() : nullptr;
 }
 
 const CombatantData* DataOf(Engine::Ref<Combatant> combatant) {
@@ -145,8 +139,7 @@ double PlayerPerkEffectCount::GetValue(const CombatantData* data, const std::vec
 double StatusEffectCount::GetValue(const CombatantData* data, const std::vector<BaseValue>& /*baseValues*/) const {
     const CombatantData* other = DifferentTarget ? FindTarget(Target) : nullptr;
     const CombatantData* subject = other ? other : data;
-    const StatusEffectData* stack = subject ? FindStack(*subject, StatusEffect) : nullptr;
-    return stack ? stack->Amount : 0.0;
+    return subject ? subject->GetStatusEffectCount(StatusEffect) : 0.0;
 }
 
 double EnemyCount::GetValue(const CombatantData* /*data*/, const std::vector<BaseValue>& /*baseValues*/) const {
@@ -155,7 +148,7 @@ double EnemyCount::GetValue(const CombatantData* /*data*/, const std::vector<Bas
     }
     return static_cast<double>(
         std::ranges::count_if(Game::Instance->Dungeon->Enemies, [this](Engine::Ref<Enemy> enemy) {
-            return enemy && (!OnlyCountEnemiesWithEffect || FindStack(*enemy->Data, StatusEffect));
+            return enemy && (!OnlyCountEnemiesWithEffect || enemy->Data->FindStatusEffect(StatusEffect));
         }));
 }
 

@@ -41,11 +41,6 @@ PickupList PickSome(PickupList items, double count, const AbilityData& data) {
     return items;
 }
 
-/// Items get collected while an action works its way through them.
-bool IsStillInMachine(const Engine::Ref<PickupItem>& item) {
-    return item && std::ranges::count(Machine().CurrentItems, item) > 0;
-}
-
 Engine::Ref<PickupItem> ChooseLoot(Engine::Random& random) {
     const auto findAtLeast = [](EItemRarity rarity) {
         return FindItems([rarity](const auto& item) {
@@ -107,7 +102,8 @@ Engine::Task AddItemSetting::AddTo(ClawMachine& machine, const AbilityData& data
         return holdsItem ? machine.AddItem(data.CurrentStatusEffect->Item, 0.0f) : Engine::Task();
     }
     const bool setMaterial = ApplyMaterialFromCurrentItem && data.CurrentItem;
-    return machine.AddItems(Item, count, 0.0f, Upgraded, setMaterial, setMaterial ? data.CurrentItem->Material : nullptr);
+    return machine.AddItems(Item, count, 0.0f, Upgraded, setMaterial,
+                            setMaterial ? data.CurrentItem->Material : nullptr);
 }
 
 FIELDS(DestroyItemSetting) {
@@ -155,7 +151,8 @@ Engine::Task ReplaceItemAction::ExecuteAction(AbilityData& data) const {
     const double count = ReplaceAllItems ? static_cast<double>(eligible.size()) : data.Evaluate(*TargetCount);
     const int pieces = Engine::CeilToInt(data.Evaluate(*ItemCount) * data.Multiplier);
     for (const Engine::Ref<PickupItem>& item : PickSome(eligible, data.Multiplier * count, data)) {
-        if (!IsStillInMachine(item)) {
+        // Items get collected while the action works its way through them.
+        if (!Machine().Holds(item)) {
             continue;
         }
         if (SpawnMultipleItems) {

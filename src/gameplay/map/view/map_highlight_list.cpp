@@ -2,8 +2,6 @@
 
 #include "engine/assets/fields.h"
 #include "engine/ui/image.h"
-#include "gameplay/run/tool_tip.h"
-#include "platforms/runtime.h"
 #include "utils/extension_methods.h"
 
 namespace Gameplay {
@@ -22,12 +20,9 @@ void MapHighlightItem::Init(MapHighlight highlight) {
     Image->SetSprite(_highlight.Sprite);
 }
 
-void MapHighlightItem::OnPointerEnter(const Engine::PointerEvent& /*event*/) {
-    Platforms::Runtime::Instance->MouseToolTip->Show(_highlight.Title, _highlight.Description, false);
-}
-
-void MapHighlightItem::OnPointerExit(const Engine::PointerEvent& /*event*/) {
-    Platforms::Runtime::Instance->MouseToolTip->Hide();
+void MapHighlightItem::GetTooltip(std::string& title, std::string& description) const {
+    title = _highlight.Title;
+    description = _highlight.Description;
 }
 
 void MapHighlightList::Init(const std::vector<MapHighlight>& highlights) const {

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/scene/component.h"
-#include "engine/ui/pointer_handler.h"
 #include "gameplay/map/map_tile_data.h"
+#include "ui/hud/tooltip_source.h"
 
 namespace Engine {
 class Image;
@@ -13,7 +13,7 @@ class Image;
 namespace Gameplay {
 
 /// One icon on an exit's sign; it explains itself under the pointer.
-class MapHighlightItem final : public Engine::Component, public Engine::PointerHandler {
+class MapHighlightItem final : public UI::TooltipSource {
     REFLECT(MapHighlightItem, Engine::Component);
 
 public:
@@ -21,8 +21,7 @@ public:
 
     void Init(MapHighlight highlight);
 
-    void OnPointerEnter(const Engine::PointerEvent& event) override;
-    void OnPointerExit(const Engine::PointerEvent& event) override;
+    void GetTooltip(std::string& title, std::string& description) const override;
 
 private:
     MapHighlight _highlight;

@@ -3,6 +3,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/enemy_setting.h"
 #include "gameplay/fighters/fighter.h"
@@ -10,9 +11,13 @@
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
+#include "gameplay/map/room_setting.h"
 #include "gameplay/rooms/dungeon.h"
+#include "gameplay/rooms/room.h"
+#include "gameplay/run/tool_tip.h"
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
+#include "gameplay/text/text_links.h"
 #include "platforms/handlers/file_handler.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
@@ -21,7 +26,7 @@
 #include "playtest/bot/hands/hands.h"
 #include "support/full_disk.h"
 #include "support/scene_test.h"
-#include "ui/hud/apply_room_sprite.h"
+#include "ui/hud/map_ui.h"
 #include "ui/hud/overviews/combat_overview_display.h"
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/items/big_item_display.h"
@@ -30,11 +35,13 @@
 #include "ui/menus/game_over_screen.h"
 #include "ui/menus/intro_video_player.h"
 #include "ui/menus/pause_screen.h"
+#include "ui/popups/automatic_restart_popup.h"
 #include "ui/popups/confirmation_popup.h"
 #include "ui/popups/item_detail_popup.h"
 #include "ui/popups/run_end_screen.h"
 #include "ui/popups/tooltip_explanation_list.h"
 #include "ui/services/upgrade_ui.h"
+#include "ui/view/handle_text_mouse_over.h"
 #include "ui/widgets/exposed_button.h"
 
 namespace {
@@ -238,16 +245,79 @@ TEST_F(RunScreensTest, TheOverviewsTakeTurnsAndTheCombatOneGoesAlongTheStage) {
     EXPECT_FALSE(TheGame().IsPopupShown(true));
 }
 
-TEST_F(RunScreensTest, AnImageFollowsTheRoomsDecoration) {
-    Engine::SceneObject& object = Engine::SceneObject::Create("Decoration");
-    auto& decoration = object.Add<UI::ApplyRoomSprite>();
-    decoration.Image = &object.Add<Engine::Image>();
-    decoration.SpriteType = Gameplay::ERoomSpriteType::ClawMachineBasket;
-    Box.RunFrames(2);
-    EXPECT_EQ(decoration.Image->Sprite(), nullptr);
+TEST_F(RunScreensTest, TheMachineOverviewTakesStockOverFramesOnlyAboveAHundredItems) {
+    Playtest::EnterRoom(Box, EMapTileType::Fight);
+    Box.RunSeconds(5.0);
+    Gameplay::ClawMachine& machine = *TheGame().ClawMachine;
+    UI::ItemOverlayDisplay& overview = *TheGame().ClawMachineOverview;
+    for (const std::size_t count : {100U, 101U}) {
+        while (machine.CurrentItems.size() < count) {
+            const Engine::Vec2 place(static_cast<float>(machine.CurrentItems.size() % 10) * 0.7f - 5.0f, -1.0f);
+            Engine::RunSynchronously(machine.AddItemsAtPosition(&Named<PickupItemSetting>("oar"), 1, 0, false, place));
+        }
+        overview.Show(true);
+        EXPECT_EQ(overview.LoadingScreen->IsActiveSelf(), count > 100);
+        // Closed and opened in mid-count, it must start over rather than count twice.
+        Box.RunFrames(3);
+        overview.Show(false);
+        overview.Show(true);
+        Box.RunFrames(15);
+        EXPECT_FALSE(overview.LoadingScreen->IsActiveSelf());
+        EXPECT_EQ(overview.Items->GetAllItems().size(), count);
+        overview.Show(false);
+    }
+}
+
+TEST_F(RunScreensTest, EveryRoomWithAClawMachineDressesThePanelsBesideIt) {
+    using enum Gameplay::ERoomSpriteType;
+    for (const Gameplay::RoomSetting* room : Engine::Content().All<Gameplay::RoomSetting>()) {
+        if (room->IsCombat() || room->IsClawMachineRoom()) {
+            EXPECT_TRUE(room->Template->GetRoomSprite(PerkBackground) && room->Template->GetRoomSprite(DeckBackground))
+                << room->AssetName();
+        }
+    }
     Playtest::EnterRoom(Box, EMapTileType::Healing);
-    ASSERT_NE(decoration.Image->Sprite(), nullptr);
-    EXPECT_EQ(decoration.Image->Sprite(), TheGame().Dungeon->CurrentRoom->GetRoomSprite(decoration.SpriteType));
+    EXPECT_EQ(TheGame().ClawMachine->DeckDisplay->Owner().Get<Engine::Image>()->Sprite(),
+              TheGame().Dungeon->CurrentRoom->GetRoomSprite(DeckBackground));
+}
+
+TEST_F(RunScreensTest, AnUnansweredRestartCountdownSavesAndReturnsToTheTitle) {
+    UI::AutomaticRestartPopup& popup = *TheGame().AutomaticRestartPopup;
+    popup.Show(true);
+    Box.RunSeconds(9.0);
+    ASSERT_TRUE(Playtest::Hands::For(Box)->Press(popup.CancelButton));
+    Box.RunSeconds(2.0);
+    EXPECT_FALSE(popup.IsShown());
+
+    TheRun().Fighter->Health = 7.0;
+    popup.Show(true);
+    Box.RunSeconds(10.5);
+    EXPECT_FALSE(Gameplay::Game::Instance);
+    Box.OpenScene("MainScene");
+    Box.RunSeconds(1.0);
+    EXPECT_EQ(TheRun().Fighter->Health, 7.0);
+}
+
+TEST_F(RunScreensTest, AHoveredLinkExplainsItselfOnlyOnceThatIsSwitchedOn) {
+    Engine::SceneObject& object = Engine::SceneObject::Create("Text", &TheGame().MapUI->FloorLabel->Owner());
+    auto& label = object.Add<Engine::Label>();
+    const auto& poison = Named<Gameplay::StatusEffectSetting>("poison");
+    label.SetText(Gameplay::TextLinks::GenerateLink(poison));
+    auto& links = object.Add<UI::HandleTextMouseOver>();
+    const Gameplay::ToolTip& toolTip = *Runtime::Instance->MouseToolTip;
+    const auto pointAt = [this](Engine::Vec2 point) {
+        Engine::InputFeed::MoveMouse(point);
+        Box.RunFrames(3);
+    };
+    pointAt(label.Transform().ScreenRect().Center());
+    EXPECT_FALSE(toolTip.IsShown());
+    links.SetEnabled(true);
+    pointAt(Engine::Vec2(5.0f));
+    pointAt(label.Transform().ScreenRect().Center());
+    EXPECT_TRUE(toolTip.IsShown());
+    EXPECT_EQ(toolTip.Title->Text(), poison.Name.ToString());
+    pointAt(Engine::Vec2(5.0f));
+    EXPECT_FALSE(toolTip.IsShown());
 }
 
 TEST_F(RunScreensTest, TheGlossaryExplainsEachLinkOnceButEveryRelatedThing) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/button.h"
 #include "engine/ui/controls/text_field.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
@@ -184,6 +185,57 @@ TEST_F(WidgetsTest, EdgesMoveOnlyWhileTheirCauseIsShown) {
     ExpectEdges("Panel", {0, 10, 1910, 1000});
     Find("Cause").SetActive(false);
     ExpectEdges("Panel", {10, 10, 1910, 1070});
+}
+
+TEST_F(WidgetsTest, AListScrollsToTheFocusButNotUnderTheMouse) {
+    Show(R"(
+  List:
+    Template: templates/ui/scroll_view
+    RectTransform: {Size: [400, 200]}
+    SnapScrollToSelection: {ScrollView: .}
+    Children:
+      Viewport/Content/Gap: {LayoutElement: {Min: [-1, 900]}}
+      Viewport/Content/Last: {Template: templates/ui/button}
+)");
+    const Engine::Rect window = Get<Engine::RectTransform>("List").ScreenRect();
+    Engine::InputFeed::MoveMouse({5.0f, 5.0f});
+    Settle();
+    Get<ExposedButton>("Last").Select();
+    RunFrames(2);
+    EXPECT_FALSE(window.Contains(CenterOf("Last")));
+    Tap(EGamepadElement::West);
+    EXPECT_TRUE(window.Contains(CenterOf("Last")));
+}
+
+TEST_F(WidgetsTest, ALockedPlainButtonIgnoresThePointerButNotItsKey) {
+    Show(R"(
+  Go:
+    RectTransform: {Size: 200}
+    Image: ui/white
+    Button: {Interactable: false}
+    ButtonKeybind: {Key: X, Button: .}
+    ScaleButton: {}
+    ChangeColorOnHover: {Target: Mark, DefaultColor: White, HoverColor: ff0000}
+    Children:
+      Mark: {Image: ui/white}
+)");
+    int clicks = 0;
+    Engine::Button& button = Get<Engine::Button>("Go");
+    button.OnClick.Subscribe(&button, [&clicks] { ++clicks; });
+    const auto expectLookUnderPointer = [this](float scale, float green) {
+        for (const Engine::Vec2& point : {Engine::Vec2(5.0f), CenterOf("Go")}) {
+            Engine::InputFeed::MoveMouse(point);
+            RunSeconds(0.3);
+        }
+        EXPECT_FLOAT_EQ(Find("Go").LocalScale().x, scale);
+        EXPECT_FLOAT_EQ(Get<Engine::Image>("Mark").Color.G, green);
+    };
+    expectLookUnderPointer(1.0f, 1.0f);
+    Click("Go");
+    Tap(EKey::X);
+    EXPECT_EQ(clicks, 1);
+    button.Interactable = true;
+    expectLookUnderPointer(1.1f, 0.0f);
 }
 
 }  // namespace

@@ -30,15 +30,24 @@ constexpr std::string_view kLuckyAbilityId = "ip:LuckyAbility";
 
 template <typename Setting>
 constexpr std::string_view kPrefix;
-template <> constexpr std::string_view kPrefix<StatSetting> = "st:";
-template <> constexpr std::string_view kPrefix<StatusEffectSetting> = "se:";
-template <> constexpr std::string_view kPrefix<ItemEffectSetting> = "ie:";
-template <> constexpr std::string_view kPrefix<LiquidSetting> = "lq:";
-template <> constexpr std::string_view kPrefix<CurrencySetting> = "cr:";
-template <> constexpr std::string_view kPrefix<ItemMaterialSetting> = "mt:";
-template <> constexpr std::string_view kPrefix<PickupItemSetting> = "it:";
-template <> constexpr std::string_view kPrefix<PetSetting> = "pt:";
-template <> constexpr std::string_view kPrefix<ClawSetting> = "cl:";
+template <>
+constexpr std::string_view kPrefix<StatSetting> = "st:";
+template <>
+constexpr std::string_view kPrefix<StatusEffectSetting> = "se:";
+template <>
+constexpr std::string_view kPrefix<ItemEffectSetting> = "ie:";
+template <>
+constexpr std::string_view kPrefix<LiquidSetting> = "lq:";
+template <>
+constexpr std::string_view kPrefix<CurrencySetting> = "cr:";
+template <>
+constexpr std::string_view kPrefix<ItemMaterialSetting> = "mt:";
+template <>
+constexpr std::string_view kPrefix<PickupItemSetting> = "it:";
+template <>
+constexpr std::string_view kPrefix<PetSetting> = "pt:";
+template <>
+constexpr std::string_view kPrefix<ClawSetting> = "cl:";
 
 std::string Markup(std::string_view id, std::string_view text) {
     return fmt::format("<link=\"{}\">{}</link>", id, text);
@@ -50,36 +59,8 @@ std::string LinkTo(const Setting& setting) {
 }
 
 template <typename Setting>
-LinkInformation Explain(const Setting& setting, const Engine::Sprite* icon) {
+LinkInformation ExplainWith(const Setting& setting, const Engine::Sprite* icon) {
     return {setting.Name.ToString(), setting.Description.ToString(), setting.TextColor, icon};
-}
-
-LinkInformation Explain(const auto& setting) {
-    return Explain(setting, setting.Icon);
-}
-
-LinkInformation Explain(const LiquidSetting& liquid) {
-    return Explain(liquid, nullptr);
-}
-
-LinkInformation Explain(const ClawSetting& claw) {
-    return Explain(claw, nullptr);
-}
-
-LinkInformation Explain(const ItemMaterialSetting& material) {
-    return Explain(material, material.Image);
-}
-
-LinkInformation Explain(const StatusEffectSetting& effect) {
-    return {effect.Name.ToString(), effect.GetDescription(), effect.TextColor, effect.Icon};
-}
-
-LinkInformation Explain(const PickupItemSetting& item) {
-    return {item.GetName(), item.GetDescription(), item.GetTextColor(), item.GetImage()};
-}
-
-LinkInformation Explain(const PetSetting& pet) {
-    return {pet.GetName(), pet.GetDescription(), pet.TextColor, pet.DefaultSkin->DefaultSprite};
 }
 
 /// What `describe` makes of the asset that `id` names.
@@ -94,7 +75,8 @@ std::optional<Result> Resolve(std::string_view id, Describe describe) {
     };
     const auto searchAll = [&](const auto&... lists) { (search(lists), ...); };
     const GameConfiguration& all = *Runtime::Configuration;
-    searchAll(all.Stats, all.StatusEffects, all.ItemEffects, all.Liquids, all.Currencies, all.ItemMaterials, all.Items, all.Pets, all.Claws);
+    searchAll(all.Stats, all.StatusEffects, all.ItemEffects, all.Liquids, all.Currencies, all.ItemMaterials, all.Items,
+              all.Pets, all.Claws);
     return result;
 }
 
@@ -140,6 +122,49 @@ std::string TextLinks::GenerateLink(const ClawSetting& claw) {
     return LinkTo(claw);
 }
 
+LinkInformation TextLinks::Explain(const StatSetting& stat) {
+    return ExplainWith(stat, stat.Icon);
+}
+
+LinkInformation TextLinks::Explain(const StatusEffectSetting& effect) {
+    return {effect.Name.ToString(), effect.GetDescription(), effect.TextColor, effect.Icon};
+}
+
+LinkInformation TextLinks::Explain(const ItemEffectSetting& effect) {
+    return ExplainWith(effect, effect.Icon);
+}
+
+LinkInformation TextLinks::Explain(const LiquidSetting& liquid) {
+    return ExplainWith(liquid, nullptr);
+}
+
+LinkInformation TextLinks::Explain(const CurrencySetting& currency) {
+    return ExplainWith(currency, currency.Icon);
+}
+
+LinkInformation TextLinks::Explain(const ItemMaterialSetting& material) {
+    return ExplainWith(material, material.Image);
+}
+
+LinkInformation TextLinks::Explain(const PickupItemSetting& item) {
+    return {item.GetName(), item.GetDescription(), item.GetTextColor(), item.GetImage()};
+}
+
+LinkInformation TextLinks::Explain(const PetSetting& pet) {
+    return {pet.GetName(), pet.GetDescription(), pet.TextColor, pet.DefaultSkin->DefaultSprite};
+}
+
+LinkInformation TextLinks::Explain(const ClawSetting& claw) {
+    return ExplainWith(claw, nullptr);
+}
+
+LinkInformation TextLinks::ExplainProperty(const Engine::Sprite* icon, const std::string& name,
+                                           const std::string& number) {
+    const std::string key = "Game/ItemProperties/" + name;
+    return {LocaHelper::GetTranslation(key + "/Name"),
+            LocaHelper::GetTranslation(key + "/Description", {{"Number", number}}), Engine::kWhite, icon};
+}
+
 std::optional<std::string> TextLinks::TryGetGlobalParameter(std::string_view token) {
     if (token == kLuckyAbilityId) {
         return Markup(token, LocaHelper::GetTranslation("Game/ItemProperties/Lucky/EffectName"));
@@ -152,9 +177,9 @@ std::optional<std::string> TextLinks::TryGetGlobalParameter(std::string_view tok
 
 std::optional<LinkInformation> TextLinks::GetLinkInformation(std::string_view linkId) {
     if (linkId == kLuckyAbilityId) {
-        return LinkInformation{LocaHelper::GetTranslation("Game/ItemProperties/Lucky/Name"),
-                               LocaHelper::GetTranslation("Game/ItemProperties/Lucky/Description"),
-                               Runtime::Configuration->LuckyTextColor, Runtime::Configuration->LuckySprite};
+        LinkInformation lucky = ExplainProperty(Runtime::Configuration->LuckySprite, "Lucky");
+        lucky.Color = Runtime::Configuration->LuckyTextColor;
+        return lucky;
     }
     return Resolve<LinkInformation>(linkId, [](const auto& setting) { return Explain(setting); });
 }

@@ -45,6 +45,19 @@ public:
     static std::string GenerateLink(const PetSetting& pet);
     static std::string GenerateLink(const ClawSetting& claw);
 
+    static LinkInformation Explain(const StatSetting& stat);
+    static LinkInformation Explain(const StatusEffectSetting& effect);
+    static LinkInformation Explain(const ItemEffectSetting& effect);
+    static LinkInformation Explain(const LiquidSetting& liquid);
+    static LinkInformation Explain(const CurrencySetting& currency);
+    static LinkInformation Explain(const ItemMaterialSetting& material);
+    static LinkInformation Explain(const PickupItemSetting& item);
+    static LinkInformation Explain(const PetSetting& pet);
+    static LinkInformation Explain(const ClawSetting& claw);
+    /// The item property with the texts `Game/ItemProperties/<name>`, whose description may mention a number.
+    static LinkInformation ExplainProperty(const Engine::Sprite* icon, const std::string& name,
+                                           const std::string& number = {});
+
     /// The markup for a token that is the id of something; nothing for any other token.
     static std::optional<std::string> TryGetGlobalParameter(std::string_view token);
     /// Nothing for an id that leads nowhere.

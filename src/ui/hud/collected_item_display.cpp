@@ -7,8 +7,8 @@
 #include "engine/ui/label.h"
 #include "gameplay/abilities/item_effects/update_item_effect_color.h"
 #include "gameplay/items/collected_item_data.h"
-#include "gameplay/items/item_look.h"
 #include "gameplay/items/pickup_item_data.h"
+#include "ui/items/item_display.h"
 #include "utils/extension_methods.h"
 
 namespace UI {
@@ -31,10 +31,8 @@ FIELDS(CollectedItemUI) {
 void CollectedItemUI::Init(std::shared_ptr<Gameplay::CollectedItemData> data) {
     CollectedItem = std::move(data);
     Count = CollectedItem->UseCount;
-    const auto look = Gameplay::ItemLook::Of(*CollectedItem->ItemData);
     Bubble->Color = CollectedItem->ItemData->GetBubbleColor();
-    Image->Color = look.Tint;
-    Image->SetSprite(look.Picture);
+    ShowItemPicture(*Image, *CollectedItem->ItemData);
     Owner().GetOrAdd<Gameplay::UpdateItemEffectColor>().Init(CollectedItem->ItemData, Image, true);
 }
 

@@ -3,20 +3,18 @@
 #include <utility>
 
 #include "gameplay/run/tool_tip.h"
-#include "platforms/runtime.h"
+#include "ui/popups/shared_popups.h"
 
 namespace UI {
-
-using Platforms::Runtime;
 
 void TooltipSource::OnPointerEnter(const Engine::PointerEvent& /*event*/) {
     std::string title;
     std::string description;
     GetTooltip(title, description);
-    if (!title.empty()) {
-        Runtime::Instance->MouseToolTip->Show(title, description, HasDynamicWidth());
+    _isHover = !title.empty() && MouseToolTip();
+    if (_isHover) {
+        MouseToolTip()->Show(title, description, HasDynamicWidth());
     }
-    _isHover = true;
 }
 
 void TooltipSource::OnPointerExit(const Engine::PointerEvent& /*event*/) {
@@ -28,9 +26,8 @@ void TooltipSource::OnDisable() {
 }
 
 void TooltipSource::EndHover() {
-    // When a scene closes, the tooltip may have gone first.
-    if (std::exchange(_isHover, false) && Runtime::Instance && Runtime::Instance->MouseToolTip) {
-        Runtime::Instance->MouseToolTip->Hide();
+    if (std::exchange(_isHover, false)) {
+        HideMouseToolTip();
     }
 }
 

@@ -4,13 +4,10 @@
 
 #include "engine/scene/component.h"
 
-namespace Engine {
-class Sprite;
-}
-
 namespace Gameplay {
 class EnemySetting;
 class PickupItemData;
+struct LinkInformation;
 }  // namespace Gameplay
 
 namespace UI {
@@ -26,8 +23,7 @@ class IconListDisplay : public Engine::Component {
 
 protected:
     void Clear() const;
-    void AddIcon(const Engine::Sprite* sprite, std::string title, std::string description,
-                 std::string counter = {}) const;
+    void AddIcon(const Gameplay::LinkInformation& term, std::string counter = {}) const;
 };
 
 /// The properties of an item, or what an enemy's attacks inflict.
@@ -37,9 +33,6 @@ class ItemPropertyListDisplay final : public IconListDisplay {
     void Init(const Gameplay::PickupItemData& item) const;
     /// Answers with the number of icons.
     int Init(const Gameplay::EnemySetting& enemy) const;
-
-private:
-    void AddProperty(const Engine::Sprite* sprite, const std::string& name, const std::string& counter = {}) const;
 };
 
 /// The fortune cards of the run that favour an item.

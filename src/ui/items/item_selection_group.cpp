@@ -38,6 +38,11 @@ bool ItemSelectionGroup::IsItemHovered(const ItemDisplay* item) const {
     return item == HoveredItem.Get();
 }
 
+std::shared_ptr<Gameplay::PickupItemData> ItemSelectionGroup::PreviewedItem() const {
+    const ItemDisplay* cell = HoveredItem ? HoveredItem : SelectedItem;
+    return cell ? cell->Item : nullptr;
+}
+
 void ItemSelectionGroup::Update() {
     if (SelectedItem && SelectedItemTooltip && !SelectedItemTooltip->IsShown()) {
         SelectedItemTooltip->Show(*SelectedItem->Item, 1);

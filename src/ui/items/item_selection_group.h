@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/core/event.h"
 #include "engine/scene/component.h"
 
 namespace Gameplay {
+class PickupItemData;
 class ToolTip;
-}
+}  // namespace Gameplay
 
 namespace UI {
 
@@ -29,6 +32,8 @@ class ItemSelectionGroup final : public Engine::Component {
     void SetHoveredItem(ItemDisplay* item);
     bool IsItemSelected(const ItemDisplay* item) const;
     bool IsItemHovered(const ItemDisplay* item) const;
+    /// The item of the hovered cell, or else of the selected one; null without either.
+    std::shared_ptr<Gameplay::PickupItemData> PreviewedItem() const;
 
 private:
     void Update() override;

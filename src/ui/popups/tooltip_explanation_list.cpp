@@ -9,20 +9,19 @@
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/abilities/item_effects/item_effect_setting.h"
-#include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/enemies/enemy_setting.h"
-#include "gameplay/items/item_material_setting.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
-#include "gameplay/pets/pet_setting.h"
 #include "gameplay/settings/game_configuration.h"
-#include "gameplay/settings/stat_setting.h"
 #include "gameplay/text/text_links.h"
 #include "platforms/runtime.h"
+#include "ui/items/inflictions.h"
 #include "utils/extension_methods.h"
-#include "utils/loca_helper.h"
 
 namespace UI {
+
+using Gameplay::LinkInformation;
+using Gameplay::TextLinks;
 
 FIELDS(TooltipExplanationListItem) {
     FIELD(Icon).Required();
@@ -119,11 +118,11 @@ void TooltipExplanationList::FillTooltipListForEnemy() {
     if (!_enemy) {
         return;
     }
-    AddTo(*SecondList, {_enemy->DefaultSprite, _enemy->Name.ToString(), _enemy->Description.ToString()});
+    AddTo(*SecondList, {_enemy->Name.ToString(), _enemy->Description.ToString(), {}, _enemy->DefaultSprite});
     AddLinks();
-    for (const Gameplay::EnemyAttack& attack : _enemy->Attacks) {
-        for (const Gameplay::EnemyAbility& entry : attack.EnemyAbilities) {
-            AddInflictions(entry.Ability);
+    for (const Infliction& infliction : ListInflictions(*_enemy)) {
+        if (AddOnce(infliction.Term) && infliction.Item) {
+            AddItemData(*infliction.Item->GenerateData());
         }
     }
 }
@@ -139,36 +138,30 @@ void TooltipExplanationList::AddItemData(const Gameplay::PickupItemData& item) {
     const Gameplay::PickupItemSetting& setting = *item.Setting;
     const bool isCombatItem = setting.Type == Gameplay::EPickupItemType::Combat;
     if (item.Material && setting.IsCollectableItem()) {
-        Add({item.Material->Image, item.Material->Name.ToString(), item.Material->Description.ToString()});
+        AddPlain(TextLinks::Explain(*item.Material));
     }
     if (setting.HasProperty(Gameplay::EItemProperty::Ethereal)) {
-        AddProperty(configuration.EtherealSprite, "Ethereal");
+        AddPlain(TextLinks::ExplainProperty(configuration.EtherealSprite, "Ethereal"));
     }
     if (setting.HasProperty(Gameplay::EItemProperty::Lucky)) {
-        AddProperty(configuration.LuckySprite, "Lucky");
+        AddPlain(TextLinks::ExplainProperty(configuration.LuckySprite, "Lucky"));
     }
     if (setting.IsPerk() && setting.IsStackable) {
-        AddProperty(configuration.StackableSprite, "Stackable");
+        AddPlain(TextLinks::ExplainProperty(configuration.StackableSprite, "Stackable"));
     }
     if (isCombatItem && item.CanBeUpgraded()) {
-        AddProperty(configuration.UpgradeableSprite, "Upgradeable");
+        AddPlain(TextLinks::ExplainProperty(configuration.UpgradeableSprite, "Upgradeable"));
     }
     if (isCombatItem && item.HasBeenTransmuted()) {
-        AddProperty(configuration.TransmutedSprite, "Transmuted");
+        AddPlain(TextLinks::ExplainProperty(configuration.TransmutedSprite, "Transmuted"));
     }
     if (setting.GetCooldown() > 0) {
-        AddProperty(configuration.CooldownSprite, "Cooldown", setting.GetCooldown());
+        const std::string turns = Utils::ExtensionMethods::ToCompactNumberString(setting.GetCooldown());
+        AddPlain(TextLinks::ExplainProperty(configuration.CooldownSprite, "Cooldown", turns));
     }
     for (const std::shared_ptr<Gameplay::ItemEffectData>& effect : item.ActiveEffects) {
-        Add({effect->Setting->Icon, effect->Setting->Name.ToString(), effect->Setting->Description.ToString()});
+        AddPlain(TextLinks::Explain(*effect->Setting));
     }
-}
-
-void TooltipExplanationList::AddProperty(const Engine::Sprite* icon, const std::string& name, int number) {
-    const std::string term = "Game/ItemProperties/" + name;
-    Add({icon, Utils::LocaHelper::GetTranslation(term + "/Name"),
-         Utils::LocaHelper::GetTranslation(term + "/Description",
-                                           {{"Number", Utils::ExtensionMethods::ToCompactNumberString(number)}})});
 }
 
 void TooltipExplanationList::AddLinks() {
@@ -176,65 +169,46 @@ void TooltipExplanationList::AddLinks() {
         return;
     }
     for (const Engine::TextLink& link : std::vector(_label->Links())) {
-        if (const std::optional<Gameplay::LinkInformation> term = Gameplay::TextLinks::GetLinkInformation(link.Id)) {
-            AddOnce({term->Icon, term->Title, term->Description, term->Color});
+        if (const std::optional<LinkInformation> term = TextLinks::GetLinkInformation(link.Id)) {
+            AddOnce(*term);
         }
     }
 }
 
 void TooltipExplanationList::AddRelated(const Gameplay::PickupItemSetting& item) {
-    for (const Gameplay::StatSetting* stat : item.RelatedStats) {
-        Add({stat->Icon, stat->Name.ToString(), stat->Description.ToString(), stat->TextColor});
-    }
-    for (const Gameplay::ItemMaterialSetting* material : item.RelatedMaterials) {
-        Add({material->Image, material->Name.ToString(), material->Description.ToString(), material->TextColor});
-    }
-    for (const Gameplay::PickupItemSetting* other : item.RelatedItems) {
-        Add(RowOf(*other));
-    }
-    for (const Gameplay::PetSetting* pet : item.RelatedPets) {
-        Add({pet->DefaultSkin->DefaultSprite, pet->GetName(), pet->GetDescription(), pet->TextColor});
-    }
-    for (const Gameplay::StatusEffectSetting* effect : item.RelatedStatusEffects) {
-        Add({effect->Icon, effect->Name.ToString(), effect->GetDescription(), effect->TextColor});
-    }
+    const auto addAll = [this](const auto& settings) {
+        for (const auto* setting : settings) {
+            Add(TextLinks::Explain(*setting));
+        }
+    };
+    addAll(item.RelatedStats);
+    addAll(item.RelatedMaterials);
+    addAll(item.RelatedItems);
+    addAll(item.RelatedPets);
+    addAll(item.RelatedStatusEffects);
 }
 
-void TooltipExplanationList::AddInflictions(const Gameplay::Ability& ability) {
-    if (const auto* item = ability.AddItem.Item; ability.AddItem.Enabled && item && AddOnce(RowOf(*item))) {
-        AddItemData(*item->GenerateData());
-    }
-    if (const auto* effect = ability.ApplyStatusEffect.StatusEffect; ability.ApplyStatusEffect.Enabled && effect) {
-        AddOnce({effect->Icon, effect->Name.ToString(), effect->GetDescription(), effect->TextColor});
-    }
-    if (const auto* effect = ability.ApplyEffect.Effect; ability.ApplyEffect.Enabled && effect) {
-        AddOnce({effect->Icon, effect->Name.ToString(), effect->Description.ToString(), effect->TextColor});
-    }
+TooltipExplanationListItem& TooltipExplanationList::AddPlain(const LinkInformation& term) {
+    return AddTo(std::ssize(_items) < ItemsPerList ? *FirstList : *SecondList, term);
 }
 
-TooltipExplanationList::Row TooltipExplanationList::RowOf(const Gameplay::PickupItemSetting& item) {
-    return {item.GetImage(), item.GetName(), item.GetDescription(), item.GetTextColor()};
+void TooltipExplanationList::Add(const LinkInformation& term) {
+    AddPlain(term).SetTitleColor(term.Color);
 }
 
-void TooltipExplanationList::Add(Row row) {
-    AddTo(std::ssize(_items) < ItemsPerList ? *FirstList : *SecondList, std::move(row));
-}
-
-bool TooltipExplanationList::AddOnce(Row row) {
-    if (std::ranges::any_of(_items, [&row](const auto& other) { return other->TitleText == row.Title; })) {
+bool TooltipExplanationList::AddOnce(const LinkInformation& term) {
+    if (std::ranges::any_of(_items, [&term](const auto& row) { return row->TitleText == term.Title; })) {
         return false;
     }
-    Add(std::move(row));
+    Add(term);
     return true;
 }
 
-void TooltipExplanationList::AddTo(const Engine::RectTransform& column, Row row) {
-    const Engine::Ref<TooltipExplanationListItem> item = Engine::Instantiate(ItemTemplate, &column.Owner());
-    item->Init(row.Icon, std::move(row.Title), std::move(row.Description));
-    if (row.TitleColor) {
-        item->SetTitleColor(*row.TitleColor);
-    }
-    _items.push_back(item);
+TooltipExplanationListItem& TooltipExplanationList::AddTo(const Engine::RectTransform& column,
+                                                          const LinkInformation& term) {
+    TooltipExplanationListItem& row = *_items.emplace_back(Engine::Instantiate(ItemTemplate, &column.Owner()));
+    row.Init(term.Icon, term.Title, term.Description);
+    return row;
 }
 
 }  // namespace UI

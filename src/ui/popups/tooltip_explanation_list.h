@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,10 +16,11 @@ class Sprite;
 }  // namespace Engine
 
 namespace Gameplay {
-class Ability;
+
 class EnemySetting;
 class PickupItemData;
 class PickupItemSetting;
+struct LinkInformation;
 }  // namespace Gameplay
 
 namespace UI {
@@ -64,28 +64,20 @@ protected:
     void OnDisable() override;
 
 private:
-    struct Row {
-        const Engine::Sprite* Icon = nullptr;
-        std::string Title;
-        std::string Description;
-        std::optional<Engine::Color> TitleColor{};
-    };
-
-    static Row RowOf(const Gameplay::PickupItemSetting& item);
     void OnTextChanged(const Engine::Label& label);
     Engine::Task RefillNextFrame();
     void FillTooltipListForItem();
     void FillTooltipListForEnemy();
     void Clear();
     void AddItemData(const Gameplay::PickupItemData& item);
-    void AddProperty(const Engine::Sprite* icon, const std::string& name, int number = 0);
     void AddLinks();
     void AddRelated(const Gameplay::PickupItemSetting& item);
-    void AddInflictions(const Gameplay::Ability& ability);
-    void Add(Row row);
+    /// The row's title keeps the template's colour.
+    TooltipExplanationListItem& AddPlain(const Gameplay::LinkInformation& term);
+    void Add(const Gameplay::LinkInformation& term);
     /// False, and no row, when one has that title already.
-    bool AddOnce(Row row);
-    void AddTo(const Engine::RectTransform& column, Row row);
+    bool AddOnce(const Gameplay::LinkInformation& term);
+    TooltipExplanationListItem& AddTo(const Engine::RectTransform& column, const Gameplay::LinkInformation& term);
 
     std::vector<Engine::Ref<TooltipExplanationListItem>> _items;
     Engine::Ref<Engine::Label> _label;

@@ -8,6 +8,7 @@
 #include "gameplay/items/item_material_setting.h"
 #include "platforms/settings/platform_settings.h"
 #include "ui/widgets/exposed_button.h"
+#include "utils/wrap_index.h"
 
 namespace UI {
 
@@ -66,8 +67,7 @@ void MaterialChooser::Update() {
 }
 
 void MaterialChooser::Step(int step) {
-    const int count = std::max(static_cast<int>(_materialSettings.size()), 1);
-    SetSelectedIndex((_selectedIndex + step + count) % count, true);
+    SetSelectedIndex(Utils::WrapIndex(_selectedIndex + step, _materialSettings.size()), true);
 }
 
 }  // namespace UI

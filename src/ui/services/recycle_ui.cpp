@@ -18,6 +18,7 @@
 #include "ui/items/item_selection_group.h"
 #include "ui/widgets/buy_button.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/input_prompts.h"
 
 namespace UI {
 namespace {
@@ -29,11 +30,6 @@ void Focus(ItemDeckDisplay& side, ItemDeckDisplay& other) {
     side.IsSelected = true;
     other.IsSelected = false;
     other.SelectionGroup->SetHoveredItem(nullptr);
-}
-
-void ShowGlyph(Engine::Image& image, Platforms::InputActionIds action) {
-    image.SetSprite(Runtime::GetButtonGlyph(action));
-    image.SetEnabled(image.Sprite() != nullptr);
 }
 
 }  // namespace

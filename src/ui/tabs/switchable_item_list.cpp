@@ -8,6 +8,7 @@
 #include "ui/items/item_selection_group.h"
 #include "ui/popups/shared_popups.h"
 #include "ui/widgets/exposed_button.h"
+#include "utils/wrap_index.h"
 
 namespace UI {
 
@@ -68,8 +69,7 @@ void SwitchableItemList::Update() {
 }
 
 void SwitchableItemList::UpdatePreview() {
-    const UI::ItemDisplay* cell = Group->HoveredItem ? Group->HoveredItem : Group->SelectedItem;
-    const std::shared_ptr<Gameplay::PickupItemData> item = cell ? cell->Item : nullptr;
+    const std::shared_ptr<Gameplay::PickupItemData> item = Group->PreviewedItem();
     ItemDisplay->Show(item != nullptr);
     if (std::exchange(_currentItem, item) != item && item) {
         ItemDisplay->Init(item);
@@ -78,8 +78,7 @@ void SwitchableItemList::UpdatePreview() {
 }
 
 void SwitchableItemList::Switch(int step) {
-    const int count = static_cast<int>(_groups.size());
-    _selectedIndex = (_selectedIndex + step + count) % count;
+    _selectedIndex = Utils::WrapIndex(_selectedIndex + step, _groups.size());
     FillItems();
 }
 

@@ -5,9 +5,9 @@
 #include "engine/render/sprite.h"
 #include "engine/ui/image.h"
 #include "gameplay/run/game.h"
-#include "platforms/runtime.h"
 #include "ui/popups/shared_popups.h"
 #include "ui/widgets/exposed_button.h"
+#include "ui/widgets/input_prompts.h"
 #include "ui/widgets/navigation_layer.h"
 
 namespace UI {
@@ -181,10 +181,8 @@ void TabbedPopupWindow::UpdateTabs() {
 
 void TabbedPopupWindow::UpdateToggleGlyph() const {
     const auto activeCount = std::ranges::count(Tabs, true, &TabSettings::IsActive);
-    const Engine::Sprite* glyph = activeCount > 1 ? Platforms::Runtime::GetButtonGlyph(_toggleAction) : nullptr;
-    ToggleTabDownActionImage->SetSprite(glyph);
-    ToggleTabDownActionImage->SetEnabled(glyph != nullptr);
-    if (glyph) {
+    ShowGlyph(*ToggleTabDownActionImage, activeCount > 1 ? _toggleAction : Platforms::InputActionIds::None);
+    if (activeCount > 1) {
         const Engine::SceneObject& lastButton = Tabs[activeCount - 1].TabButton->Owner();
         ToggleTabDownActionImage->Owner().SetLocalPosition(lastButton.LocalPosition() + kGlyphOffset);
     }

@@ -6,6 +6,7 @@
 #include "ui/widgets/input_prompts.h"
 #include "ui/widgets/navigation_layer.h"
 #include "utils/extension_methods.h"
+#include "utils/wrap_index.h"
 
 namespace UI {
 namespace {
@@ -121,7 +122,7 @@ int DynamicItemList::Step(int position, Engine::EDirection direction, int column
     const bool isSideways = direction == Left || direction == Right;
     const int target = position + (direction == Right || direction == Down ? 1 : -1) * (isSideways ? 1 : columns);
     if (isSideways && LoopWithLeftRight) {
-        return (target + count) % count;
+        return Utils::WrapIndex(target, Items.size());
     }
     const bool exists = target >= 0 && target < count;
     return exists && (!isSideways || target / columns == position / columns) ? target : position;

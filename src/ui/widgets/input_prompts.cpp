@@ -25,6 +25,11 @@ std::optional<Engine::EDirection> PressedDirection(bool primaryOnly) {
     return std::nullopt;
 }
 
+void ShowGlyph(Engine::Image& image, Platforms::InputActionIds action) {
+    image.SetSprite(action == Platforms::InputActionIds::None ? nullptr : Platforms::Runtime::GetButtonGlyph(action));
+    image.SetEnabled(image.Sprite() != nullptr);
+}
+
 FIELDS(InputGlyphIcon) {
     FIELD(Sprite).Required();
     FIELD(DontShowInMouseMode);
@@ -32,9 +37,7 @@ FIELDS(InputGlyphIcon) {
 }
 
 void InputGlyphIcon::Update() {
-    const Engine::Sprite* glyph = Platforms::Runtime::GetButtonGlyph(Action);
-    Sprite->SetSprite(glyph);
-    Sprite->SetEnabled(glyph && !DontShowInMouseMode);
+    ShowGlyph(*Sprite, DontShowInMouseMode ? Platforms::InputActionIds::None : Action);
 }
 
 FIELDS(ButtonKeybind) {

@@ -18,6 +18,9 @@ namespace UI {
 /// `primaryOnly` listens to the primary direction actions in place of the general ones.
 std::optional<Engine::EDirection> PressedDirection(bool primaryOnly = false);
 
+/// Gives the image the key or gamepad button of an action, and switches it off where there is none.
+void ShowGlyph(Engine::Image& image, Platforms::InputActionIds action);
+
 /// Shows the key or gamepad button of an action.
 class InputGlyphIcon final : public Engine::Component {
     REFLECT(InputGlyphIcon, Engine::Component);

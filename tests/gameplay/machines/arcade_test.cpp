@@ -9,11 +9,14 @@
 #include "gameplay/machines/slot_machine/slot_machine.h"
 #include "gameplay/machines/tumbler/tumbler_machine.h"
 #include "gameplay/map/room_setting.h"
+#include "gameplay/run/tool_tip.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "playtest/bot/hands/hands.h"
 #include "support/scene_test.h"
+#include "ui/hud/overviews/item_overlay_display.h"
+#include "ui/items/item_deck_display.h"
 #include "ui/widgets/buy_button.h"
 #include "ui/widgets/exposed_button.h"
 
@@ -116,6 +119,44 @@ TEST_F(Arcade, TheWheelGivesTheSamePrizesAfterAReload) {
     EXPECT_EQ(first.size(), 2U);
     Reload();
     EXPECT_EQ(spin(), first);
+}
+
+TEST_F(Arcade, LeavingTheWheelForfeitsASpinButNotAPrizeThatHasDropped) {
+    Enter("lucky_wheel");
+    const LuckyWheel& wheel = *TheGame().LuckyWheel;
+    Press(wheel.StartButton->Button);
+    Box.RunSeconds(1.0);
+    EXPECT_TRUE(wheel.GetRewardItems().empty());
+    Box.Await("the prize", [&wheel] { return !wheel.LuckyWheelBox->RewardItems.empty(); });
+    Press(wheel.LeaveButton);
+    Box.Await("the offer", [] { return TheGame().InRewardPopup(); });
+    EXPECT_EQ(wheel.GetRewardItems().size(), 1U);
+}
+
+TEST_F(Arcade, TheOverviewListsThePrizesAndClosesWithoutLeavingTheRoom) {
+    Enter("lucky_wheel");
+    const UI::ItemOverlayDisplay& overview = *TheGame().ClawMachineOverview;
+    const int gamepad = Engine::InputFeed::ConnectGamepad();
+    Tap(Engine::EKey::C);
+    const ItemList prizes = TheGame().LuckyWheel->GetAllItemsOnTheWheel();
+    EXPECT_EQ(overview.Items->GetAllItems(), prizes);
+    EXPECT_EQ(overview.Items->Items.size(), prizes.size());
+    EXPECT_EQ(UI::ItemOverlayDisplay::HighlightedItem, prizes.front());
+
+    // One button both cancels and leaves.
+    Engine::InputFeed::TapGamepadButton(gamepad, Engine::EGamepadElement::East);
+    Box.RunSeconds(0.5);
+    EXPECT_FALSE(overview.IsShown());
+    EXPECT_TRUE(TheGame().LuckyWheel->IsPlaying());
+}
+
+TEST_F(Arcade, ACoinTakesItsTooltipWithIt) {
+    SlotMachine& slots = EnterSlots("{Reward: Coins, Symbol: items/anchor, Probability: 1}");
+    Spin(slots);
+    slots.SlotMachineBox->Owner().GetInChildren<PhysicalRewardItem>()->OnPointerEnter({});
+    ASSERT_TRUE(Runtime::Instance->MouseToolTip->IsShown());
+    Box.RunSeconds(2.0);
+    EXPECT_FALSE(Runtime::Instance->MouseToolTip->IsShown());
 }
 
 TEST_F(Arcade, PachinkoRerollsDoubleInPriceAndNeverRunDry) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <limits>
 #include <memory>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "gameplay/items/item_types.h"
 #include "gameplay/machines/claw_machine/pickup_item.h"
 #include "gameplay/machines/claws/claw_data.h"
+#include "gameplay/machines/popup_guard.h"
 #include "platforms/settings/settings_data.h"
 
 namespace UI {
@@ -145,7 +145,6 @@ private:
     Engine::Task BringNextClaw();
     Engine::Task WaitOutRewards() const;
 
-    bool IsInputBlocked() const;
     void HandleButtons(bool dropPressed);
     void HandleTouch();
     bool IsClawTimerRunning() const;
@@ -180,7 +179,7 @@ private:
     bool _playerInputAllowed = false;
     bool _playerClawMovementAllowed = false;  ///< Outlasts the drop for a propeller.
     float _remainingClawTime = 0.0f;
-    double _lastPopupTime = std::numeric_limits<double>::lowest();
+    PopupGuard _popupGuard;
 
     ItemList _spawnableItems;  ///< In the order of drawing.
     ItemList _reusableItems;   ///< Drawn again once cooled, when the others run short.

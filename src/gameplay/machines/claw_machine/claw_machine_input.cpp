@@ -16,9 +16,6 @@ namespace {
 
 using Platforms::ClawTouchInput;
 
-/// Real seconds after a popup, so that the press which closed it does not reach the claw.
-constexpr double kPopupBlock = 0.1;
-
 const Platforms::SettingsData& Options() {
     return Platforms::Runtime::Settings->ActiveSettings;
 }
@@ -32,24 +29,18 @@ void ClawMachine::Update() {
     }
     ClawMachineButtonParent->SetActive(!game->IsAnyOverlayShown() && Options().ShowMouseInputs == Platforms::OnOff::On);
     const bool dropClicked = DropButton->Clicked();
-    if (game->IsPopupShown(true)) {
-        _lastPopupTime = Engine::Time::RealNow();
-    }
-    if (!IsInputBlocked()) {
+    _popupGuard.Watch();
+    if (!_popupGuard.BlocksInput()) {
         HandleButtons(dropClicked || Engine::Input::ActionDown(Platforms::InputActionIds::DropClaw));
         HandleTouch();
     }
 }
 
 void ClawMachine::FixedUpdate() {
-    if (_playerClawMovementAllowed && !IsInputBlocked()) {
+    if (_playerClawMovementAllowed && !_popupGuard.BlocksInput()) {
         Steering::FromButtons(*LeftButton, *RightButton).ApplyTo(*this);
         Steering::FromTouch().ApplyTo(*this);
     }
-}
-
-bool ClawMachine::IsInputBlocked() const {
-    return Engine::Time::RealNow() - _lastPopupTime < kPopupBlock;
 }
 
 void ClawMachine::HandleButtons(bool dropPressed) {

@@ -7,7 +7,6 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "gameplay/abilities/item_effects/update_item_effect_color.h"
-#include "gameplay/items/item_look.h"
 #include "gameplay/items/item_material_setting.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/machines/pachinko/pachinko_machine.h"
@@ -15,6 +14,7 @@
 #include "gameplay/run/tool_tip.h"
 #include "platforms/runtime.h"
 #include "ui/hud/overviews/item_overlay_display.h"
+#include "ui/items/item_display.h"
 
 namespace Gameplay {
 
@@ -43,9 +43,7 @@ void PhysicalRewardItem::Init(Engine::Ref<ToolTip> tooltip, Engine::Ref<Engine::
     if (Data->Material) {
         Owner().SetLayer(Data->Material->Layer);
     }
-    const ItemLook look = ItemLook::Of(*Data);
-    Sprite->Color = look.Tint;
-    Sprite->SetSprite(look.Picture);
+    UI::ShowItemPicture(*Sprite, *Data);
     _colorUpdater = &Owner().GetOrAdd<UpdateItemEffectColor>();
     _colorUpdater->Init(Data, Sprite, true);
     Update();

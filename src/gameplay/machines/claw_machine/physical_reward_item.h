@@ -29,8 +29,9 @@ class PhysicalRewardItem : public Engine::Component, public Engine::PointerHandl
     std::shared_ptr<PickupItemData> Data;
 
     /// A copy of `original` below `box`, a little off `position` so that a stream of prizes does not stack up.
-    static Engine::Ref<PhysicalRewardItem> Spawn(const Engine::Ref<PhysicalRewardItem>& original, Engine::Component& box,
-                                                 Engine::Vec2 position, std::shared_ptr<PickupItemData> data);
+    static Engine::Ref<PhysicalRewardItem> Spawn(const Engine::Ref<PhysicalRewardItem>& original,
+                                                 Engine::Component& box, Engine::Vec2 position,
+                                                 std::shared_ptr<PickupItemData> data);
     /// The item goes when `parent` does.
     void Init(Engine::Ref<ToolTip> tooltip, Engine::Ref<Engine::Component> parent,
               std::shared_ptr<PickupItemData> data);
@@ -41,6 +42,8 @@ class PhysicalRewardItem : public Engine::Component, public Engine::PointerHandl
 private:
     void FixedUpdate() override;
     void Update() override;
+    /// A coin can vanish from under the pointer.
+    void OnDisable() override { OnPointerExit({}); }
 
     Engine::Ref<Engine::Component> _parent;
     Engine::Ref<ToolTip> _tooltip;

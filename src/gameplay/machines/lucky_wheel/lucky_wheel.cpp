@@ -8,6 +8,11 @@
 #include "ui/widgets/buy_button.h"
 
 namespace Gameplay {
+namespace {
+
+constexpr float kFarewellSeconds = 1.0f;
+
+}  // namespace
 
 FIELDS(LuckyWheel) {
     FIELD(StartButton).Required();
@@ -16,7 +21,6 @@ FIELDS(LuckyWheel) {
 void LuckyWheel::Init(const LuckyWheelBoxSetting* box) {
     CleanUp();
     SetUp();
-    _rewards.clear();
     _random = Engine::Random(Game::Instance->Data->CurrentRoomSeed);
     LuckyWheelBox = box->CreateBox(*this);
     StartButton->Init(Platforms::Runtime::Configuration->MainCurrency, Game::Instance->CalculateLuckyWheelCost());
@@ -51,8 +55,7 @@ void LuckyWheel::StartGame() {
 
 Engine::Task LuckyWheel::SpinFrameTask() {
     co_await LuckyWheelBox->SpinAndWin(_random);
-    _rewards = LuckyWheelBox->RewardItems;
-    co_await Engine::Seconds(1.0);
+    co_await Engine::Seconds(kFarewellSeconds);
     _state = ELuckyWheelState::End;
     Finish();
 }

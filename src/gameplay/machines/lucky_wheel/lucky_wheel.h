@@ -19,9 +19,10 @@ class LuckyWheel final : public ArcadeMachine {
     Engine::Ref<Gameplay::LuckyWheelBox> LuckyWheelBox;
 
     void Init(const LuckyWheelBoxSetting* box);
-    /// Ends after the spin, or when the player leaves, which forfeits one that is under way.
+    /// Ends after the spin, or when the player leaves, which forfeits it while the wheel still turns.
     Engine::Task LuckyWheelLoop();
-    ItemList GetRewardItems() const { return _rewards; }
+    /// What has dropped out of the machine, even if the player left right then.
+    ItemList GetRewardItems() const { return LuckyWheelBox ? LuckyWheelBox->RewardItems : ItemList(); }
     ItemList GetAllItemsOnTheWheel() const { return LuckyWheelBox->GetAllRewards(); }
     void CleanUp();
     /// The spin, already paid for.
@@ -34,7 +35,6 @@ private:
 
     ELuckyWheelState _state = ELuckyWheelState::WaitingForCoin;
     Engine::Random _random{0};
-    ItemList _rewards;
 };
 
 }  // namespace Gameplay

@@ -20,6 +20,7 @@ constexpr int kShortestSpin = 800;
 constexpr int kLongestSpin = 2000;
 constexpr float kSecondsOfLongestSpin = 10.0f;
 constexpr float kSecondsBetweenPrizes = 0.2f;
+constexpr float kPrizeSeconds = 1.0f;
 
 }  // namespace
 
@@ -65,7 +66,7 @@ Engine::Task LuckyWheelBox::SpinAndWin(Engine::Random& random) {
     co_await Engine::Seconds(kSecondsBetweenPrizes);
     hasWon |= SpawnRewardItem(_secondWinningSlice);
     if (hasWon) {
-        co_await Engine::Seconds(1.0);
+        co_await Engine::Seconds(kPrizeSeconds);
     }
     _isSpinning = false;
 }

@@ -1,9 +1,9 @@
 #include "gameplay/machines/pachinko/pachinko_machine.h"
 
 #include "engine/assets/fields.h"
-#include "engine/physics/body.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/physics/body.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/steering.h"
@@ -23,7 +23,6 @@ namespace {
 using Platforms::Runtime;
 
 constexpr float kLongestDrop = 7.0f;
-constexpr double kPopupBlock = 0.1;
 
 }  // namespace
 
@@ -85,17 +84,16 @@ void PachinkoMachine::Update() {
     ShowWhilePlaying(*RerollButton, isWaiting && !Game::HasSpecialPerk(ESpecialPerkEffect::NoRerolls));
     UpdateLeaveButton(isWaiting);
     ClawButtonParent->SetActive(ClawMovementAllowed());
-    if (Game::Instance->IsPopupShown(true)) {
-        _lastPopupTime = Engine::Time::RealNow();
-    }
+    _popupGuard.Watch();
 
     if (State == EPachinkoState::BallDrop) {
         _dropTimer += Engine::Time::Delta();
         if (_dropTimer > kLongestDrop) {
             EndTurn(false);
         }
-    } else if (ClawMovementAllowed() && !IsInputBlocked()) {
-        if (DropButton->Clicked() || Engine::Input::ActionDown(Platforms::InputActionIds::DropClaw) || IsDropAskedByTouch()) {
+    } else if (ClawMovementAllowed() && !_popupGuard.BlocksInput()) {
+        if (DropButton->Clicked() || Engine::Input::ActionDown(Platforms::InputActionIds::DropClaw) ||
+            IsDropAskedByTouch()) {
             DropItem();
         }
     }
@@ -105,16 +103,12 @@ void PachinkoMachine::FixedUpdate() {
     if (ClawMovementAllowed() || State == EPachinkoState::BallDrop) {
         PachinkoBox->ActiveBucket->Patrol();
     }
-    if (ClawMovementAllowed() && !IsInputBlocked()) {
+    if (ClawMovementAllowed() && !_popupGuard.BlocksInput()) {
         Steering::FromButtons(*LeftButton, *RightButton).ApplyTo(*Claw);
         // However short the swipe, this claw moves at full speed.
         const Steering swipe = Steering::FromTouch();
         Steering{.Right = std::ceil(swipe.Right), .Left = std::ceil(swipe.Left)}.ApplyTo(*Claw);
     }
-}
-
-bool PachinkoMachine::IsInputBlocked() const {
-    return Engine::Time::RealNow() - _lastPopupTime < kPopupBlock;
 }
 
 bool PachinkoMachine::IsDropAskedByTouch() {

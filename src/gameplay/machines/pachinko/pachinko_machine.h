@@ -1,12 +1,11 @@
 #pragma once
 
-#include <limits>
-
 #include "engine/core/event.h"
 #include "engine/core/random.h"
 #include "gameplay/items/item_types.h"
 #include "gameplay/machines/arcade_machine.h"
 #include "gameplay/machines/pachinko/pachinko_box.h"
+#include "gameplay/machines/popup_guard.h"
 
 namespace UI {
 class BuyButton;
@@ -59,7 +58,6 @@ class PachinkoMachine final : public ArcadeMachine {
 private:
     void Update() override;
     void FixedUpdate() override;
-    bool IsInputBlocked() const;
     bool IsDropAskedByTouch();
 
     std::shared_ptr<PickupItemData> _rewardItem;
@@ -67,7 +65,7 @@ private:
     Engine::Random _itemRng{0};
     double _rerollCost = 0.0;
     float _dropTimer = 0.0f;
-    double _lastPopupTime = std::numeric_limits<double>::lowest();
+    PopupGuard _popupGuard;
     bool _ignoreFirstTouchRelease = false;
 };
 

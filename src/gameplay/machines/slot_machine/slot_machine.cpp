@@ -37,6 +37,7 @@ constexpr int kFreeSpinsWithPerk = 5;
 constexpr double kNearMissPercentage = 20.0;
 constexpr int kCoinsOfAWin = 10;
 constexpr float kCoinSeconds = 1.5f;
+constexpr float kPrizeSeconds = 1.0f;
 constexpr int kCoinsOfTheJackpot = 100;
 constexpr float kJackpotCoinInterval = 0.02f;
 constexpr double kFreshJackpot = 100.0;
@@ -211,7 +212,7 @@ Engine::Task SlotMachine::PayItem(const SlotMachineSymbolSetting& symbol) {
     if (const std::shared_ptr<PickupItemData> item = HasItemsLeft() ? symbol.Item.GetItem(_random) : nullptr) {
         Dispense(item);
         _rewards.push_back(item);
-        co_await Engine::Seconds(1.0);
+        co_await Engine::Seconds(kPrizeSeconds);
     }
 }
 

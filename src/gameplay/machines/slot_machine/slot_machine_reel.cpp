@@ -7,6 +7,7 @@
 #include "gameplay/map/gambling_settings.h"
 #include "utils/array_utils.h"
 #include "utils/extension_methods.h"
+#include "utils/wrap_index.h"
 
 namespace Gameplay {
 namespace {
@@ -43,7 +44,7 @@ void SlotMachineReel::Init(SlotSymbols symbols) {
     // The strip repeats at both ends, so that the window is full wherever it wraps round.
     for (int place = -1; place <= count + 1; ++place) {
         const Engine::Ref<SlotMachineSymbol> symbol = Engine::Instantiate(SymbolTemplate, SlotReelParent.Get());
-        symbol->Init(symbols[(place + count) % count]);
+        symbol->Init(symbols[Utils::WrapIndex(place, symbols.size())]);
         symbol->Owner().SetLocalPosition({0.0f, static_cast<float>(place) * SymbolHeight});
         if (place >= 0 && place <= count) {
             Reel.push_back(symbol);

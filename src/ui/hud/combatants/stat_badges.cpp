@@ -16,10 +16,9 @@ namespace UI {
 namespace {
 
 void Explain(Gameplay::EStatType type, std::string& title, std::string& description) {
-    const auto& stats = Platforms::Runtime::Configuration->Stats;
-    if (const auto stat = std::ranges::find(stats, type, &Gameplay::StatSetting::Stat); stat != stats.end()) {
-        title = (*stat)->Name.ToString();
-        description = (*stat)->Description.ToString();
+    if (const Gameplay::StatSetting* stat = FindStat(type)) {
+        title = stat->Name.ToString();
+        description = stat->Description.ToString();
     }
 }
 
@@ -28,6 +27,12 @@ void Explain(Gameplay::EStatType type, std::string& title, std::string& descript
 std::string FormatStat(double value) {
     // Adding zero turns the negative zero of a small debt into a plain one.
     return Utils::ExtensionMethods::ToCompactNumberString(std::ceil(value) + 0.0);
+}
+
+const Gameplay::StatSetting* FindStat(Gameplay::EStatType type) {
+    const auto& stats = Platforms::Runtime::Configuration->Stats;
+    const auto found = std::ranges::find(stats, type, &Gameplay::StatSetting::Stat);
+    return found != stats.end() ? *found : nullptr;
 }
 
 FIELDS(BlockDisplay) {

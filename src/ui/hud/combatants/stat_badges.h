@@ -11,7 +11,9 @@ class Label;
 
 namespace Gameplay {
 class CombatantData;
-}
+class StatSetting;
+enum class EStatType;
+}  // namespace Gameplay
 
 namespace UI {
 
@@ -47,5 +49,8 @@ private:
 
 /// One of a combatant's values as the player reads it: rounded up, and compact.
 std::string FormatStat(double value);
+
+/// The configuration's first stat of that kind; null when it has none.
+const Gameplay::StatSetting* FindStat(Gameplay::EStatType type);
 
 }  // namespace UI

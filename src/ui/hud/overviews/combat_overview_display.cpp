@@ -20,15 +20,15 @@
 #include "gameplay/pets/pet_setting.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
-#include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
-#include "platforms/runtime.h"
+#include "platforms/input/input_action_ids.h"
 #include "ui/hud/combatants/health_bar.h"
 #include "ui/hud/combatants/hover_sprite.h"
 #include "ui/hud/combatants/stat_badges.h"
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/hud/overviews/overview_rows.h"
 #include "utils/extension_methods.h"
+#include "utils/wrap_index.h"
 
 namespace UI {
 namespace {
@@ -96,8 +96,7 @@ void CombatOverviewDisplay::ListCombatants() {
 }
 
 void CombatOverviewDisplay::Navigate(int step) {
-    const int count = std::max(static_cast<int>(_combatants.size()), 1);
-    _selectedIndex = (_selectedIndex + step + count) % count;
+    _selectedIndex = Utils::WrapIndex(_selectedIndex + step, _combatants.size());
     Refresh();
 }
 
@@ -106,7 +105,8 @@ void CombatOverviewDisplay::Refresh() {
     DescriptionLabel->SetText({});
     ExtensionMethods::DestroyAllChildren(EnemyIntentList->Owner());
     ExtensionMethods::DestroyAllChildren(EffectList->Owner());
-    const bool hasSelection = _selectedIndex >= 0 && _selectedIndex < std::ssize(_combatants);
+    const bool hasSelection =
+        _selectedIndex >= 0 && _selectedIndex < std::ssize(_combatants) && _combatants[_selectedIndex];
     SelectionSprite->Owner().SetActive(hasSelection);
     if (hasSelection) {
         _selectedCombatant = _combatants[_selectedIndex];
@@ -154,15 +154,12 @@ void CombatOverviewDisplay::ListValues(const Gameplay::Combatant& combatant) con
 }
 
 void CombatOverviewDisplay::AddStatRow(EStatType kind, double value) const {
-    const auto& stats = Platforms::Runtime::Configuration->Stats;
-    const auto found = std::ranges::find(stats, kind, &Gameplay::StatSetting::Stat);
-    if (found == stats.end()) {
-        return;
+    if (const Gameplay::StatSetting* stat = FindStat(kind)) {
+        const Engine::Ref<EffectListItem> row = Engine::Instantiate(EffectItemTemplate, &EffectList->Owner());
+        row->Init(stat->Icon, stat->Name.ToString(), FormatStat(value), stat->Description.ToString(), Engine::kWhite,
+                  false);
+        row->NameLabel->Color = stat->TextColor;
     }
-    const Gameplay::StatSetting& stat = **found;
-    const Engine::Ref<EffectListItem> row = Engine::Instantiate(EffectItemTemplate, &EffectList->Owner());
-    row->Init(stat.Icon, stat.Name.ToString(), FormatStat(value), stat.Description.ToString(), Engine::Color(), false);
-    row->NameLabel->Color = stat.TextColor;
 }
 
 void CombatOverviewDisplay::AddEffectRow(const Gameplay::StatusEffectData& effect) const {

@@ -115,8 +115,7 @@ void ItemOverlayDisplay::Update() {
         return;
     }
     Items->IsSelected = Runtime::CurrentControlScheme != Platforms::EControlScheme::Mouse;
-    const UI::ItemDisplay* cell = Group->HoveredItem ? Group->HoveredItem : Group->SelectedItem;
-    ShowCard(cell ? cell->Item : nullptr);
+    ShowCard(Group->PreviewedItem());
     HighlightedItem = _currentItem;
 }
 

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
 #include "gameplay/fighters/fighter_data.h"
@@ -134,6 +136,22 @@ TEST_F(ClawTurn, ALongQueueWithReplacedAddedAndUnknownClawsStillStarts) {
     Refill({});
     Play(Machine().StartTurn());
     EXPECT_EQ(Machine().UpcomingClawList.at(0)->Data->Setting, TheRun().DefaultClaw);
+}
+
+TEST_F(ClawTurn, RandomClawsAreOneToThreeThatAPlayerMayHoldAndAddedOnesComeOnTop) {
+    Spar();
+    GivePerk("RandomizedClaws");
+    std::set<std::size_t> counts;
+    for (int turn = 0; turn < 30; ++turn) {
+        Engine::RunSynchronously(Machine().AddClawNextTurn(&Named<ClawSetting>("harpoon")));
+        Engine::RunSynchronously(Machine().StartTurn());
+        counts.insert(Machine().UpcomingClawList.size());
+        EXPECT_EQ(Machine().UpcomingClawList.back()->Data->Type, EClawType::Harpoon);
+        for (const Claw* claw : Machine().UpcomingClawList) {
+            EXPECT_TRUE(claw->Data->Setting->CanBeUsedByPlayer);
+        }
+    }
+    EXPECT_THAT(counts, ::testing::ElementsAre(2, 3, 4));
 }
 
 TEST_F(ClawTurn, CleanUpTakesALeavingClawToo) {

@@ -73,6 +73,30 @@ TEST_F(ItemsInTheBox, AnEaterGrowsByEachNeighbourItEats) {
     EXPECT_EQ(Machine().CurrentItems.size(), 2U);
 }
 
+TEST_F(ItemsInTheBox, NeighboursAreUpgradedOrReplacedOnceAndTheDeckEntryStaysPlain) {
+    const PickupItem& sword = Hang(Sword(), kMidAir + Engine::Vec2{0.9f, 0.0f});
+    const PickupItem& fluff = Hang(Named<PickupItemSetting>("fluff"), kMidAir - Engine::Vec2{0.9f, 0.0f});
+    const std::shared_ptr<PickupItemData> entry = sword.Data;
+    const int seed = fluff.Data->Seed;
+    HangWith("UpgradeItems: {Radius: 1}, ItemReplacement: {Radius: 1, Target: {Items: [fluff]}, ItemReplacement: oar}");
+    Box.RunSeconds(0.1);
+    EXPECT_TRUE(sword.Data->HasBeenUpgraded);
+    EXPECT_FALSE(entry->HasBeenUpgraded);
+    EXPECT_EQ(fluff.Data->Setting, &Named<PickupItemSetting>("oar"));
+    EXPECT_EQ(fluff.Data->Seed, seed);
+    const std::shared_ptr<PickupItemData> upgraded = sword.Data;
+    Box.RunSeconds(0.1);
+    EXPECT_EQ(sword.Data, upgraded);
+}
+
+TEST_F(ItemsInTheBox, AHauntedItemJumpsOffTheFloor) {
+    PickupItem& item = Put(Sword(), kMidAir);
+    Box.RunSeconds(2.0);
+    const float floor = item.Position().y;
+    item.ApplyItemEffect(this, Effect("haunted"), false);
+    Box.Await("a jump", [&item, floor] { return item.Position().y > floor + 0.2f; });
+}
+
 TEST_F(ItemsInTheBox, GlueSkipsItsOwnItemAndLetsGoNearTheExit) {
     PickupItem& glue = HangWith("ApplyToSelf: true, GlueItems: {Radius: 0.6}");
     PickupItem& held = Put(Kind(), kMidAir - Engine::Vec2{0.0f, 0.51f});

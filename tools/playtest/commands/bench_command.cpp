@@ -2,6 +2,7 @@
 #include <chrono>
 #include <numeric>
 
+#include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
 #include "engine/physics/physics.h"
 #include "engine/render/renderer.h"
@@ -59,8 +60,7 @@ void RunBusyFrame(Sandbox& sandbox, const ClawMachine& machine) {
     sandbox.RunFrames();
 }
 
-bool Measure(Options options, int count) {
-    options.Size = options.Size.value_or(Engine::Vec2Int(1280, 720));
+bool Measure(const Options& options, int count) {
     Sandbox sandbox(options);
     const ClawMachine& machine = StageFight(sandbox, count);
     Engine::Renderer::DrawOffscreen();
@@ -93,10 +93,38 @@ bool Measure(Options options, int count) {
     return sandbox.Errors().empty();
 }
 
+/// The longest drawn frame while `action` runs its frames.
+double LongestFrame(Sandbox& sandbox, const std::function<void()>& action) {
+    double longest = 0.0;
+    auto last = std::chrono::steady_clock::now();
+    sandbox.OnFrame.Subscribe(&longest, [&] {
+        Engine::Renderer::DrawOffscreen();
+        const auto now = std::chrono::steady_clock::now();
+        longest = std::max(longest, std::chrono::duration<double, std::milli>(now - std::exchange(last, now)).count());
+    });
+    action();
+    sandbox.RunSeconds(1.0);
+    sandbox.OnFrame.Unsubscribe(&longest);
+    return longest;
+}
+
+bool MeasurePauses(const Options& options) {
+    Sandbox sandbox(options);
+    StartRun(sandbox);
+    Engine::Renderer::DrawOffscreen();
+    JsonLine()
+        .Number("entering_room_ms", LongestFrame(sandbox, [&] { EnterRoom(sandbox, Gameplay::EMapTileType::Fight); }))
+        .Number("opening_popup_ms", LongestFrame(sandbox, [] { Engine::InputFeed::TapKey(Engine::EKey::Tab); }))
+        .Print();
+    return sandbox.Errors().empty();
+}
+
 }  // namespace
 
 bool BenchCommand(const Options& options) {
-    return Measure(options, 60) && Measure(options, 300);
+    Options sized = options;
+    sized.Size = options.Size.value_or(Engine::Vec2Int(1280, 720));
+    return MeasurePauses(sized) && Measure(sized, 60) && Measure(sized, 300);
 }
 
 }  // namespace Playtest

@@ -1,5 +1,9 @@
 #include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
+#include "engine/ui/selectable.h"
+#include "mobile/claw_button/claw_machine_button.h"
+#include "platforms/runtime.h"
+#include "platforms/settings/platform_settings.h"
 #include "playtest/bot/hands/hands.h"
 
 namespace Playtest {
@@ -38,9 +42,37 @@ public:
         _isSteering = direction != 0;
     }
 
+    void Drop() override {
+        switch (Platforms::Runtime::Settings->ActiveSettings.ClawTouchInput) {
+            case Platforms::ClawTouchInput::Tap:
+                Click(MiddleOfScreen());
+                break;
+            case Platforms::ClawTouchInput::DoubleTap:
+                Click(MiddleOfScreen());
+                Tap(MiddleOfScreen());
+                break;
+            case Platforms::ClawTouchInput::Button:
+                PressDropButton();
+                break;
+        }
+    }
+
 private:
+    void PressDropButton() {
+        for (Engine::Selectable* control : Engine::Selectable::AllEnabled()) {
+            if (control->Owner().Get<Mobile::ClawMachineButton>()) {
+                Press(control);
+                return;
+            }
+        }
+    }
+
     void Click(Vec2 screen) override {
         Game().RunUntil([this] { return Game().Seconds() - _lastLift >= kPauseBetweenTaps; });
+        Tap(screen);
+    }
+
+    void Tap(Vec2 screen) {
         InputFeed::BeginTouch(kFinger, screen);
         Lift();
         Settle();

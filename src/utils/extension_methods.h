@@ -56,14 +56,16 @@ public:
     static void SetLayerRecursive(Engine::SceneObject& parent, int layer);
     static void ToggleLayer(Engine::Camera& camera, int layer, bool show);
     /// Moves an object from `start` to just short of `end` in `seconds` of scaled time.
-    static Engine::Task LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start, Engine::Vec2 end);
+    static Engine::Task LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start,
+                                     Engine::Vec2 end);
 
     // Physics
 
     /// Does nothing when either is missing.
     static void UpdateShapeToSprite(Engine::PolygonCollider* collider, const Engine::Sprite* sprite);
     /// Pushes away from `position`, with a force that falls to nothing one world unit from it.
-    static void AddExplosionForce(Engine::Body& body, float force, Engine::Vec2 position, float upwardsModifier, Engine::EForceMode mode);
+    static void AddExplosionForce(Engine::Body& body, float force, Engine::Vec2 position, float upwardsModifier,
+                                  Engine::EForceMode mode);
 
     // Layouts and scroll views. Points are measured from the lower left corner of the view's content.
 
@@ -71,13 +73,17 @@ public:
     static Engine::Vec2Int GetColumnAndRowCount(const Engine::GridLayout& grid);
     /// The normalized position that centres the point or the item, as far as the view can scroll.
     static Engine::Vec2 CalculateFocusedScrollPosition(const Engine::ScrollView& view, Engine::Vec2 focusPoint);
-    static Engine::Vec2 CalculateFocusedScrollPosition(const Engine::ScrollView& view, const Engine::RectTransform& item);
+    static Engine::Vec2 CalculateFocusedScrollPosition(const Engine::ScrollView& view,
+                                                       const Engine::RectTransform& item);
     static void FocusAtPoint(Engine::ScrollView& view, Engine::Vec2 focusPoint);
     static void FocusOnItem(Engine::ScrollView& view, const Engine::RectTransform& item);
     /// These glide there, in 1 / `speed` real seconds.
-    static Engine::Task LerpToScrollPositionFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 target, float speed);
-    static Engine::Task FocusAtPointFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 focusPoint, float speed);
-    static Engine::Task FocusOnItemFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Ref<Engine::RectTransform> item, float speed);
+    static Engine::Task LerpToScrollPositionFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 target,
+                                                      float speed);
+    static Engine::Task FocusAtPointFrameTask(Engine::Ref<Engine::ScrollView> view, Engine::Vec2 focusPoint,
+                                              float speed);
+    static Engine::Task FocusOnItemFrameTask(Engine::Ref<Engine::ScrollView> view,
+                                             Engine::Ref<Engine::RectTransform> item, float speed);
 
 private:
     static std::string LocalizeEnumValue(std::string_view enumeration, std::string_view value);

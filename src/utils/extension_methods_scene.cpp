@@ -30,7 +30,8 @@ void ExtensionMethods::ToggleLayer(Engine::Camera& camera, int layer, bool show)
     camera.CullingMask.Bits = show ? camera.CullingMask.Bits | bit : camera.CullingMask.Bits & ~bit;
 }
 
-Engine::Task ExtensionMethods::LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start, Engine::Vec2 end) {
+Engine::Task ExtensionMethods::LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start,
+                                            Engine::Vec2 end) {
     float elapsed = 0.0f;
     while (object && elapsed < seconds) {
         object->SetPosition(Engine::Lerp(start, end, elapsed / seconds));

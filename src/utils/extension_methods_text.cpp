@@ -38,18 +38,35 @@ constexpr std::array<CompactBand, 7> kCompactBands{{
     {1e3, 1e1, 1e3, 'K'},
 }};
 
-constexpr std::array<std::pair<int, std::string_view>, 13> kRomanDigits{
-    {{1000, "M"}, {900, "CM"}, {500, "D"}, {400, "CD"}, {100, "C"}, {90, "XC"}, {50, "L"}, {40, "XL"}, {10, "X"}, {9, "IX"}, {5, "V"}, {4, "IV"}, {1, "I"}}};
+constexpr std::array<std::pair<int, std::string_view>, 13> kRomanDigits{{{1000, "M"},
+                                                                         {900, "CM"},
+                                                                         {500, "D"},
+                                                                         {400, "CD"},
+                                                                         {100, "C"},
+                                                                         {90, "XC"},
+                                                                         {50, "L"},
+                                                                         {40, "XL"},
+                                                                         {10, "X"},
+                                                                         {9, "IX"},
+                                                                         {5, "V"},
+                                                                         {4, "IV"},
+                                                                         {1, "I"}}};
 
 template <typename Number>
 bool CompareNumbers(Number a, Number b, EComparisonType type) {
     switch (type) {
-        case EComparisonType::LessThan: return a < b;
-        case EComparisonType::GreaterThan: return a > b;
-        case EComparisonType::EqualTo: return std::abs(a - b) < kEqualityTolerance;
-        case EComparisonType::NotEqualTo: return std::abs(a - b) > kEqualityTolerance;
-        case EComparisonType::LessThanOrEqualTo: return a <= b;
-        case EComparisonType::GreaterThanOrEqualTo: return a >= b;
+        case EComparisonType::LessThan:
+            return a < b;
+        case EComparisonType::GreaterThan:
+            return a > b;
+        case EComparisonType::EqualTo:
+            return std::abs(a - b) < kEqualityTolerance;
+        case EComparisonType::NotEqualTo:
+            return std::abs(a - b) > kEqualityTolerance;
+        case EComparisonType::LessThanOrEqualTo:
+            return a <= b;
+        case EComparisonType::GreaterThanOrEqualTo:
+            return a >= b;
     }
     return true;
 }
@@ -117,7 +134,8 @@ std::string ExtensionMethods::ToRoman(int number) {
 }
 
 float ExtensionMethods::PercentageToDecibel(float volume) {
-    return volume > 0.0f ? std::clamp(kDecibelsPerDecade * std::log10(volume), kSilenceDecibels, 0.0f) : kSilenceDecibels;
+    return volume > 0.0f ? std::clamp(kDecibelsPerDecade * std::log10(volume), kSilenceDecibels, 0.0f)
+                         : kSilenceDecibels;
 }
 
 std::string ExtensionMethods::ToLocalizedString(bool value) {

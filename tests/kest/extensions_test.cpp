@@ -86,7 +86,8 @@ Children:
 }
 
 TEST_F(Extensions, InsetsCountInwardsOnAllSides) {
-    const Engine::SceneObject& root = Spawn("{RectTransform: {Anchor: Center, Size: 200}, Children: {A: {RectTransform: {}}}}");
+    const Engine::SceneObject& root =
+        Spawn("{RectTransform: {Anchor: Center, Size: 200}, Children: {A: {RectTransform: {}}}}");
     auto& rect = *root.Find("A")->Get<Engine::RectTransform>();
     RectTransformExtensions::SetLeftRightTopBottom(rect, {10, 20, 0, 40});
     RectTransformExtensions::SetTop(rect, 30);

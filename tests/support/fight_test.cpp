@@ -72,9 +72,11 @@ void FightTest::ResetMachine() {
 void FightTest::Stage(const Lines& enemies) {
     std::vector<const EnemySetting*> kinds;
     for (const std::string& fields : enemies) {
-        kinds.push_back(Parse<const EnemySetting*>("{Name: Enemies/crab/Name, DefaultSprite: enemies/crab, BaseLevel: 99, " + fields + "}"));
+        kinds.push_back(Parse<const EnemySetting*>(
+            "{Name: Enemies/crab/Name, DefaultSprite: enemies/crab, BaseLevel: 99, " + fields + "}"));
     }
-    Stage(Parse<const RoomSetting*>("{Name: Rooms/fight/Name, RoomType: Fight, Template: templates/rooms/boardwalk}"), kinds);
+    Stage(Parse<const RoomSetting*>("{Name: Rooms/fight/Name, RoomType: Fight, Template: templates/rooms/boardwalk}"),
+          kinds);
 }
 
 void FightTest::Stage(const RoomSetting* room, const std::vector<const EnemySetting*>& enemies) {

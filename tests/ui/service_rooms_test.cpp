@@ -1,12 +1,11 @@
 #include "engine/ui/image.h"
-#include "gameplay/npcs/npc_setting.h"
-#include "ui/view/animated_character.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/fighters/fighter_setting.h"
 #include "gameplay/items/item_material_setting.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/map/room_setting.h"
+#include "gameplay/npcs/npc_setting.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/achievements/achievements_config.h"
@@ -24,6 +23,7 @@
 #include "ui/services/recycle_ui.h"
 #include "ui/services/secret_boss_door_ui.h"
 #include "ui/services/upgrade_ui.h"
+#include "ui/view/animated_character.h"
 #include "ui/widgets/buy_button.h"
 #include "ui/widgets/choice_button.h"
 
@@ -70,7 +70,9 @@ protected:
         return ids;
     }
 
-    static bool OwnsPerk(std::string_view id) { return TheRun().FindPerk(&Named<Gameplay::PickupItemSetting>(id)) != nullptr; }
+    static bool OwnsPerk(std::string_view id) {
+        return TheRun().FindPerk(&Named<Gameplay::PickupItemSetting>(id)) != nullptr;
+    }
 
     Gameplay::GameConfiguration Rules = *Runtime::Configuration;
     std::unique_ptr<Playtest::Hands> Hand = Playtest::MakeMouseHands(Box);

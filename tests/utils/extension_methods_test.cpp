@@ -19,8 +19,10 @@ using SharedOperations = EngineTest;
 
 TEST_F(SharedOperations, CompactNumbersAreCutToThreeDigits) {
     const std::vector<std::pair<double, std::string>> cases{
-        {0.5, "1"}, {2.5, "3"}, {-0.2, "0"}, {-2500, "-2500"}, {999, "999"}, {1000, "1K"}, {1150, "1.15K"}, {1999, "1.99K"}, {12345, "12.3K"},
-        {999999, "999K"}, {1e6, "1M"}, {99999999, "99.9M"}, {2.5e9, "2.5B"}, {1.5e12, "1.5E+12"}, {1.2345e12, "1.235E+12"}, {9.9999e12, "1E+13"}};
+        {0.5, "1"},          {2.5, "3"},          {-0.2, "0"},     {-2500, "-2500"},    {999, "999"},
+        {1000, "1K"},        {1150, "1.15K"},     {1999, "1.99K"}, {12345, "12.3K"},    {999999, "999K"},
+        {1e6, "1M"},         {99999999, "99.9M"}, {2.5e9, "2.5B"}, {1.5e12, "1.5E+12"}, {1.2345e12, "1.235E+12"},
+        {9.9999e12, "1E+13"}};
     for (const auto& [number, text] : cases) {
         EXPECT_EQ(ExtensionMethods::ToCompactNumberString(number), text);
     }
@@ -47,7 +49,8 @@ TEST_F(SharedOperations, ConvertsNumeralsVolumesAndEnumerations) {
 
 TEST_F(SharedOperations, AnExplosionFadesWithDistanceAndSparesItsVeryCentre) {
     const auto velocityAt = [](const char* position) {
-        Engine::Body& body = *Spawn(fmt::format("{{Position: {}, Body: {{}}, CircleCollider: {{}}}}", position)).Get<Engine::Body>();
+        Engine::Body& body =
+            *Spawn(fmt::format("{{Position: {}, Body: {{}}, CircleCollider: {{}}}}", position)).Get<Engine::Body>();
         ExtensionMethods::AddExplosionForce(body, 4.0f, {0.0f, 0.0f}, 0.0f, Engine::EForceMode::Impulse);
         return body.Velocity();
     };

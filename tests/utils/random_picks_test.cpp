@@ -44,7 +44,8 @@ TEST(RandomPicks, ShuffleReachesEveryOrderEvenly) {
         ArrayUtils::Shuffle(letters, random);
         ++orders[letters];
     }
-    EXPECT_THAT(orders, ::testing::AllOf(::testing::SizeIs(6), ::testing::Each(::testing::Pair(::testing::_, ::testing::Gt(880)))));
+    EXPECT_THAT(orders, ::testing::AllOf(::testing::SizeIs(6),
+                                         ::testing::Each(::testing::Pair(::testing::_, ::testing::Gt(880)))));
 }
 
 TEST(RandomPicks, WeightedPickFollowsPositiveWeightsAndIsUniformWithoutAny) {
@@ -74,7 +75,8 @@ TEST(RandomPicks, RangesIncludeBothEnds) {
 }
 
 TEST(ArrayChores, GrowingAtLeastDoubles) {
-    for (const auto& [size, wanted, expected] : {std::array<std::size_t, 3>{0, 2, 3}, {4, 4, 4}, {4, 5, 8}, {4, 9, 9}}) {
+    for (const auto& [size, wanted, expected] :
+         {std::array<std::size_t, 3>{0, 2, 3}, {4, 4, 4}, {4, 5, 8}, {4, 9, 9}}) {
         std::vector<int> array(size);
         ArrayUtils::EnsureSize(array, wanted);
         EXPECT_EQ(array.size(), expected);

@@ -59,7 +59,11 @@ int main(int argc, char** argv) try {
     for (const Engine::ContentError& error : content.Errors()) {
         fmt::print(stderr, "{}\n", errors.emplace_back(error.ToString()));
     }
-    Playtest::JsonLine().Texts("errors", errors).Texts("unused", unused).Nested("counts", CountContent(content)).Print();
+    Playtest::JsonLine()
+        .Texts("errors", errors)
+        .Texts("unused", unused)
+        .Nested("counts", CountContent(content))
+        .Print();
     return errors.empty() && unused.empty() ? 0 : 1;
 } catch (const std::exception& error) {
     std::fprintf(stderr, "content-check: %s\n", error.what());

@@ -54,9 +54,9 @@ bool IsDealtByTheRules(const PickupItemSetting& item) {
 
 /// Registries list everything, and an item's related things are only explained beside it.
 bool OnlyMentions(const Engine::TypeInfo& type, const std::string& field) {
-    static const std::set<std::string> kRegistries{"Claws",   "Items", "Rooms",         "Enemies", "Pets",
-                                                   "Decks",   "Skins", "StatusEffects", "Liquids", "ItemEffects",
-                                                   "Spike", "ItemMaterials"};
+    static const std::set<std::string> kRegistries{"Claws",   "Items",       "Rooms", "Enemies",
+                                                   "Pets",    "Decks",       "Skins", "StatusEffects",
+                                                   "Liquids", "ItemEffects", "Spike", "ItemMaterials"};
     return field.starts_with("Related") || (&type == &GameConfiguration::StaticType() && kRegistries.contains(field));
 }
 

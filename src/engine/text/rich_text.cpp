@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine/assets/content_library.h"
-#include "engine/core/utf8.h"
 #include "engine/core/log.h"
+#include "engine/core/utf8.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {

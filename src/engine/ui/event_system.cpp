@@ -99,7 +99,8 @@ void DispatchNavigation(State& state) {
     const std::optional<EDirection> direction = ReadDirection();
     const bool isNew = std::exchange(state.HeldDirection, direction) != direction;
     // A button clicked during play must not start a walk through the controls when the same keys steer.
-    const bool canMove = state.Selected && (!state.IsSelectedByPointer || state.Selected->GetInParents<NavigationScope>());
+    const bool canMove =
+        state.Selected && (!state.IsSelectedByPointer || state.Selected->GetInParents<NavigationScope>());
     if (direction && canMove && (isNew || Time::RealNow() >= state.NextMoveTime)) {
         state.NextMoveTime = Time::RealNow() + (isNew ? kFirstRepeatDelay : kRepeatDelay);
         ForControlsOf(state.Selected, [&](Selectable& control) { control.OnMove(*direction); });

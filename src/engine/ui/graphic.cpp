@@ -67,7 +67,8 @@ bool Graphic::IsHitAt(Vec2 screen) const {
     if (!_groups.BlocksPointer(Owner()) || IsClippedAt(Owner(), *canvas, world)) {
         return false;
     }
-    return std::ranges::all_of(Owner().GetAll<HitFilter>(), [&](HitFilter* filter) { return filter->AcceptsHit(screen); });
+    return std::ranges::all_of(Owner().GetAll<HitFilter>(),
+                               [&](HitFilter* filter) { return filter->AcceptsHit(screen); });
 }
 
 void Graphic::FadeAlpha(float alpha, float seconds) {

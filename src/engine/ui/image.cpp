@@ -87,7 +87,8 @@ void Image::Paint(DrawList& list, const Engine::Color& color) const {
     if (!sprite || amount <= 0.0f || area.Width() <= 0.0f || area.Height() <= 0.0f) {
         return;
     }
-    SpriteStyle style{.Tint = color, .Material = &Material, .UnitsPerPixel = BorderScale, .Crop = CropFor(Fill, amount)};
+    SpriteStyle style{
+        .Tint = color, .Material = &Material, .UnitsPerPixel = BorderScale, .Crop = CropFor(Fill, amount)};
     if (PreserveAspect) {
         area = FittedIn(area, sprite->PixelSize());
     } else if (Tiled || sprite->HasBorder()) {

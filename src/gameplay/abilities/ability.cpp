@@ -59,10 +59,28 @@ FIELDS(Ability) {
 }
 
 std::array<const AbilityAction*, 22> Ability::Actions() const {
-    return {&Damage,     &Block,           &Strength,     &Heal,         &ApplyStatusEffect, &RemoveStatusEffect,
-            &AddItem,    &DestroyItems,    &ChangeWater,  &GiveCurrency, &SpendCurrency,     &ApplyEffect,
-            &ChangeClaw, &ChangeBaseValue, &ReplaceItems, &SpawnPet,     &SpawnEnemy,        &StealItem,
-            &AddClaw,    &Kill,            &ClawItems,    &TransmuteItems};
+    return {&Damage,
+            &Block,
+            &Strength,
+            &Heal,
+            &ApplyStatusEffect,
+            &RemoveStatusEffect,
+            &AddItem,
+            &DestroyItems,
+            &ChangeWater,
+            &GiveCurrency,
+            &SpendCurrency,
+            &ApplyEffect,
+            &ChangeClaw,
+            &ChangeBaseValue,
+            &ReplaceItems,
+            &SpawnPet,
+            &SpawnEnemy,
+            &StealItem,
+            &AddClaw,
+            &Kill,
+            &ClawItems,
+            &TransmuteItems};
 }
 
 Engine::Task Ability::Use(AbilityData data) const {

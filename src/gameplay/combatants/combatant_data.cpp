@@ -46,8 +46,8 @@ void CombatantData::InitBaseValues(const std::vector<BaseValue>& startValues) {
 }
 
 std::shared_ptr<StatusEffectData> CombatantData::FindStatusEffect(ESpecialStatusEffect specialEffect) const {
-    const auto found =
-        std::ranges::find(StatusEffects, specialEffect, [](const auto& stack) { return stack->Setting->SpecialEffect; });
+    const auto found = std::ranges::find(StatusEffects, specialEffect,
+                                         [](const auto& stack) { return stack->Setting->SpecialEffect; });
     return found != StatusEffects.end() ? *found : nullptr;
 }
 

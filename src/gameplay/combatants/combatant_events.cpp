@@ -46,7 +46,8 @@ Engine::Task RaiseOnLiving(CombatantList combatants, AbilityTriggerType trigger,
 }  // namespace
 
 AbilityData Combatant::PrepareAbility(Engine::Random& rng) {
-    return {.Source = this, .SourceData = Data, .RandomGenerator = &rng, .Enemies = GetEnemies(), .Friends = GetFriends()};
+    return {
+        .Source = this, .SourceData = Data, .RandomGenerator = &rng, .Enemies = GetEnemies(), .Friends = GetFriends()};
 }
 
 AbilityData Combatant::PrepareItemAbility(const std::shared_ptr<PickupItemData>& item, Engine::Random& rng) {

@@ -27,9 +27,12 @@ constexpr int kLargestCredibleStack = 10'000;
 
 Engine::Color ByRarity(EItemRarity rarity, Engine::Color normal, Engine::Color rare, Engine::Color epic) {
     switch (rarity) {
-        case EItemRarity::Epic: return epic;
-        case EItemRarity::Rare: return rare;
-        default: return normal;
+        case EItemRarity::Epic:
+            return epic;
+        case EItemRarity::Rare:
+            return rare;
+        default:
+            return normal;
     }
 }
 
@@ -168,7 +171,8 @@ Engine::Color PickupItemData::GetBubbleColor() const {
 
 Engine::Color PickupItemData::GetBackgroundColor() const {
     const GameConfiguration& colors = *Runtime::Configuration;
-    return ByRarity(Setting->Rarity, colors.NormalBackgroundColor, colors.RareBackgroundColor, colors.EpicBackgroundColor);
+    return ByRarity(Setting->Rarity, colors.NormalBackgroundColor, colors.RareBackgroundColor,
+                    colors.EpicBackgroundColor);
 }
 
 bool PickupItemData::CompareBaseValues(const PickupItemData& other) const {

@@ -33,7 +33,8 @@ protected:
     void Finish() { _finished = true; }
     /// Shows the leave button if `mayLeave`, and heeds it.
     void UpdateLeaveButton(bool mayLeave);
-    /// Shows a control only while the loop runs and no popup is up, so that no key buys a game that would not be played.
+    /// Shows a control only while the loop runs and no popup is up, so that no key buys a game that would not be
+    /// played.
     void ShowWhilePlaying(const Engine::Component& control, bool show) const;
 
 private:

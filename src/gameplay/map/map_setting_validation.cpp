@@ -41,14 +41,16 @@ void CheckWays(const Grid<EMapTileType>& layout, Engine::Vec2Int entrance, Engin
     for (const MapTileData& tile : tiles) {
         const bool isOnRim = !tiles.Contains(tile.Position - 1) || !tiles.Contains(tile.Position + 1);
         check.Require(!isOnRim || tile.Type == EMapTileType::Nothing, kField, "the outer ring must be wall");
-        check.Require(!tile.CanBeWalked() || CanWalk(tiles, entrance, tile.Position), kField, "a tile cannot be reached from the entrance");
+        check.Require(!tile.CanBeWalked() || CanWalk(tiles, entrance, tile.Position), kField,
+                      "a tile cannot be reached from the entrance");
     }
     const Positions exits = Find(layout, EMapTileType::Exit);
     check.Require(!exits.empty(), kField, "the floor has no exit");
     // There is no way back over the entrance, so each first step must be a way out.
     for (const Engine::Vec2Int& step : Pathfinding(tiles).GetNeighbors(entrance)) {
         const auto isInReach = [&](Engine::Vec2Int exit) { return CanWalk(tiles, step, exit); };
-        check.Require(!tiles[step].CanBeWalked() || std::ranges::any_of(exits, isInReach), kField, "a way out of the entrance leads to no exit");
+        check.Require(!tiles[step].CanBeWalked() || std::ranges::any_of(exits, isInReach), kField,
+                      "a way out of the entrance leads to no exit");
     }
 }
 
@@ -62,7 +64,8 @@ void CheckBosses(const Grid<EMapTileType>& layout, Engine::Vec2Int entrance, Eng
     check.Require(!CanWalk(TilesOf(layout, bosses.front()), entrance, bosses.back()), kField,
                   "the boss further left, or lower in the same column, must be met first");
     for (const Engine::Vec2Int& exit : Find(layout, EMapTileType::Exit)) {
-        check.Require(!CanWalk(TilesOf(layout, bosses.back()), entrance, exit), kField, "an exit can be reached without both bosses");
+        check.Require(!CanWalk(TilesOf(layout, bosses.back()), entrance, exit), kField,
+                      "an exit can be reached without both bosses");
     }
 }
 

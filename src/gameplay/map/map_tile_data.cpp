@@ -90,7 +90,8 @@ void MapTileData::GenerateEnemies(Engine::Random& random, std::vector<const Enem
         if (random.NextDouble() >= slot.SpawnChance) {
             continue;
         }
-        if (const EnemySetting* enemy = Utils::ArrayUtils::RandomItemProbability(GetPossibleEnemies(slot), weight, random)) {
+        if (const EnemySetting* enemy =
+                Utils::ArrayUtils::RandomItemProbability(GetPossibleEnemies(slot), weight, random)) {
             Enemies.push_back(enemy);
             alreadySpawnedEnemies.push_back(enemy);
         }

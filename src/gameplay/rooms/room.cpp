@@ -126,7 +126,8 @@ std::vector<Engine::Ref<Enemy>> Room::SpawnCompletelyRandomEnemies(Engine::Rando
 }
 
 Engine::Ref<Enemy> Room::PlaceEnemy(const EnemySetting& enemy, int spawnPoint, Engine::Random& rng) {
-    const Engine::Ref<Enemy> placed = enemy.GenerateData(rng)->CreateEnemy(Dungeon, SpawnPoints.at(spawnPoint), spawnPoint);
+    const Engine::Ref<Enemy> placed =
+        enemy.GenerateData(rng)->CreateEnemy(Dungeon, SpawnPoints.at(spawnPoint), spawnPoint);
     placed->Renderer->SortingOrder = kFirstEnemyOrder - spawnPoint;
     return placed;
 }

@@ -267,7 +267,8 @@ const StartConfiguration* GameData::LoadAdditions(BinaryReader& reader, std::uin
     PropellerTime = version >= 36 ? reader.ReadFloat() : 6.0f;
     DuplicationChance = version >= 37 ? reader.ReadFloat() : 0.0f;
     IsFirstRunWithThisCharacter = version >= 39 ? reader.ReadBool() : !HasFighterWonBefore();
-    SavedRunTime = version >= 40 ? reader.ReadDouble() : Statistics.GetStat(EStatisticType::TotalTimeInSeconds, EStatisticScope::Run);
+    SavedRunTime = version >= 40 ? reader.ReadDouble()
+                                 : Statistics.GetStat(EStatisticType::TotalTimeInSeconds, EStatisticScope::Run);
     SavedOnDeviceGuid = Engine::Guid::Parse(version >= 41 ? reader.ReadString() : "").value_or(Engine::Guid());
     HealingMultiplier = version >= 42 ? reader.ReadDouble() : 1.0;
     return deck;
@@ -306,7 +307,8 @@ std::shared_ptr<GameData> GameData::FromByteArray(std::span<const std::uint8_t> 
 }
 
 std::string GameData::GetHash() const {
-    const std::string identity = fmt::format("{} {} {} {}", SaveSlot, Seed, DifficultyLevel, Fighter ? Fighter->Setting->PersistentId : "");
+    const std::string identity =
+        fmt::format("{} {} {} {}", SaveSlot, Seed, DifficultyLevel, Fighter ? Fighter->Setting->PersistentId : "");
     return std::to_string(static_cast<std::int32_t>(std::hash<std::string>{}(identity)));
 }
 

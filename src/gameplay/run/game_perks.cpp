@@ -111,7 +111,8 @@ struct ReadableModifiers {
 };
 
 ReadableModifiers TallyReadableModifiers(const GameData& run, const EffectTally& tally) {
-    const float baseHealth = (1.0f - run.Difficulty.PlayerHealthDecrease) * static_cast<float>(run.Fighter->Setting->BaseHealth);
+    const float baseHealth =
+        (1.0f - run.Difficulty.PlayerHealthDecrease) * static_cast<float>(run.Fighter->Setting->BaseHealth);
     return {
         .MaxHealth = tally.Sum<double>(baseHealth, Kind::IncreaseMaxHp, &Effect::MaxHpIncrease),
         .RetainedBlock = tally.Sum(0.0, Kind::RetainBlock, &Effect::RetainedBlockAmount),
@@ -173,7 +174,8 @@ void ChangeMaxHealth(FighterData& fighter, double maxHealth) {
 }  // namespace
 
 bool Game::HasSpecialPerk(ESpecialPerkEffect kind) {
-    return std::ranges::any_of(PerksAndPets(), [kind](const EffectOwner& owner) { return owner.Find(kind) != nullptr; });
+    return std::ranges::any_of(PerksAndPets(),
+                               [kind](const EffectOwner& owner) { return owner.Find(kind) != nullptr; });
 }
 
 int Game::GetSpecialPerkCount(ESpecialPerkEffect kind) {

@@ -44,23 +44,56 @@ void DifficultyData::Init(std::span<const DifficultyModifierSetting* const> modi
 void DifficultyData::Add(const DifficultyModifierSetting& modifier) {
     using Type = EDifficultyModifierType;
     switch (modifier.Type) {
-        case Type::None: break;
-        case Type::IncreaseEnemyDamage: EnemyDamageIncrease += modifier.EnemyDamageIncrease; break;
-        case Type::IncreaseEnemyHealth: EnemyHealthIncrease += modifier.EnemyHealthIncrease; break;
-        case Type::IncreaseBossHealth: BossHealthIncrease += modifier.BossHealthIncrease; break;
-        case Type::DecreasePlayerHealth: PlayerHealthDecrease += modifier.PlayerHealthDecrease; break;
-        case Type::IncreaseUpgradeCost: UpgradeCostIncrease += modifier.UpgradeCostIncrease; break;
-        case Type::IncreaseRerollCost: RerollCostIncrease += modifier.RerollCostIncrease; break;
-        case Type::IncreaseRecycleCost: RecycleCostIncrease += modifier.RecycleCostIncrease; break;
-        case Type::IncreaseTransmuteCost: TransmuteCostIncrease += modifier.TransmuteCostIncrease; break;
-        case Type::IncraseGambleCost: GambleCostIncrease += modifier.GambleCostIncrease; break;
-        case Type::BossHealingReduction: BossHealing -= modifier.HealingReduction; break;
-        case Type::RemoveHealFromKeeper: KeeperHealRemoval += modifier.RemovePercentage; break;
-        case Type::ItemCooldown: ItemCooldown += modifier.Cooldown; break;
-        case Type::DoubleBosses: DoubleBosses = true; break;
-        case Type::ReducedPerkChoices: ReducedPerkChoices = true; break;
-        case Type::AddItemsToStarterDeck: std::ranges::copy(modifier.StarterItems, std::back_inserter(StartItems)); break;
-        case Type::ExecuteAbilities: std::ranges::copy(modifier.Abilities, std::back_inserter(Abilities)); break;
+        case Type::None:
+            break;
+        case Type::IncreaseEnemyDamage:
+            EnemyDamageIncrease += modifier.EnemyDamageIncrease;
+            break;
+        case Type::IncreaseEnemyHealth:
+            EnemyHealthIncrease += modifier.EnemyHealthIncrease;
+            break;
+        case Type::IncreaseBossHealth:
+            BossHealthIncrease += modifier.BossHealthIncrease;
+            break;
+        case Type::DecreasePlayerHealth:
+            PlayerHealthDecrease += modifier.PlayerHealthDecrease;
+            break;
+        case Type::IncreaseUpgradeCost:
+            UpgradeCostIncrease += modifier.UpgradeCostIncrease;
+            break;
+        case Type::IncreaseRerollCost:
+            RerollCostIncrease += modifier.RerollCostIncrease;
+            break;
+        case Type::IncreaseRecycleCost:
+            RecycleCostIncrease += modifier.RecycleCostIncrease;
+            break;
+        case Type::IncreaseTransmuteCost:
+            TransmuteCostIncrease += modifier.TransmuteCostIncrease;
+            break;
+        case Type::IncraseGambleCost:
+            GambleCostIncrease += modifier.GambleCostIncrease;
+            break;
+        case Type::BossHealingReduction:
+            BossHealing -= modifier.HealingReduction;
+            break;
+        case Type::RemoveHealFromKeeper:
+            KeeperHealRemoval += modifier.RemovePercentage;
+            break;
+        case Type::ItemCooldown:
+            ItemCooldown += modifier.Cooldown;
+            break;
+        case Type::DoubleBosses:
+            DoubleBosses = true;
+            break;
+        case Type::ReducedPerkChoices:
+            ReducedPerkChoices = true;
+            break;
+        case Type::AddItemsToStarterDeck:
+            std::ranges::copy(modifier.StarterItems, std::back_inserter(StartItems));
+            break;
+        case Type::ExecuteAbilities:
+            std::ranges::copy(modifier.Abilities, std::back_inserter(Abilities));
+            break;
     }
 }
 

@@ -86,12 +86,14 @@ bool PlayerValueCondition::Check(const GameData* data) const {
 bool AnyEnemyValueCondition::Check(const GameData* data) const {
     const Engine::Ref<Dungeon> encounter = EncounterOf(data);
     return encounter && std::ranges::any_of(encounter->Enemies, [this](Engine::Ref<Enemy> enemy) {
-        return enemy && Passes(Value->GetValue(enemy->Data.get(), enemy->Data->BaseValues));
-    });
+               return enemy && Passes(Value->GetValue(enemy->Data.get(), enemy->Data->BaseValues));
+           });
 }
 
 bool DeckItemCountCondition::Check(const GameData* data) const {
-    const auto isSelected = [this](const std::shared_ptr<PickupItemData>& item) { return ItemFilter.IsTarget(item.get()); };
+    const auto isSelected = [this](const std::shared_ptr<PickupItemData>& item) {
+        return ItemFilter.IsTarget(item.get());
+    };
     return data && Passes(static_cast<double>(std::ranges::count_if(data->Items, isSelected)));
 }
 

@@ -52,11 +52,13 @@ bool ReachFloorWithFighter::Check(const GameData* data) const {
     if (data && data->Fighter->Setting == Fighter && data->MapData->Floor > Threshold()) {
         return true;
     }
-    return std::ranges::any_of(Runtime::Progress->ProgressData.GetHighScores(Fighter).FloorRecords, &Platforms::DifficultyLevelHighscore::IsWon);
+    return std::ranges::any_of(Runtime::Progress->ProgressData.GetHighScores(Fighter).FloorRecords,
+                               &Platforms::DifficultyLevelHighscore::IsWon);
 }
 
 std::string ReachFloorWithFighter::GetDescription() const {
-    return Utils::LocaHelper::GetTranslation("Game/Unlocks/FinishFloorItemUnlock",
+    return Utils::LocaHelper::GetTranslation(
+        "Game/Unlocks/FinishFloorItemUnlock",
         {{"FloorNumber", std::to_string(Threshold())}, {"Fighter", Fighter->Name.ToString()}});
 }
 

@@ -84,15 +84,17 @@ void AnimationBehaviour::Execute(bool resetStartValue, AnimationCallbackHandler 
     // So that one which ends at once does not find the others still at the end of their last run.
     ForEachAnimation([](AnimationObject& animation, SceneObject*) { animation.State = AnimationState::AtStart; });
     ForEachAnimation([&](AnimationObject& animation, SceneObject* target) {
-        animation.Execute(target, resetStartValue, [this](AnimationObject&, AnimationState state) { OnComplete(state); });
+        animation.Execute(target, resetStartValue,
+                          [this](AnimationObject&, AnimationState state) { OnComplete(state); });
     });
     OnAnimationStart.Invoke();
 }
 
 void AnimationBehaviour::OnComplete(AnimationState state) {
     bool allAtEnd = state != AnimationState::Aborted;
-    ForEachAnimation(
-        [&allAtEnd](const AnimationObject& animation, SceneObject*) { allAtEnd &= animation.State == AnimationState::AtEnd; });
+    ForEachAnimation([&allAtEnd](const AnimationObject& animation, SceneObject*) {
+        allAtEnd &= animation.State == AnimationState::AtEnd;
+    });
     if (!allAtEnd || _isCompleted) {
         return;
     }

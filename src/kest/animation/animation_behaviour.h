@@ -54,7 +54,8 @@ class AnimationBehaviour : public Engine::Component {
 protected:
     void OnCreate() override { Initialize(); }
     void OnEnable() override;
-    /// Also ends `IsRunning`; left set, it would keep a button that was hidden in mid-animation from ever playing it again.
+    /// Also ends `IsRunning`; left set, it would keep a button that was hidden in mid-animation from ever playing it
+    /// again.
     void OnDisable() override { Abort(); }
 
 private:

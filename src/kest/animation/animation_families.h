@@ -74,7 +74,8 @@ protected:
 };
 
 template <class T, class U>
-class AnimationObjectFrameTaskTo : public AnimationObjectFrameTask<T>, public WithProperties<AnimationPropertiesTo<U>> {};
+class AnimationObjectFrameTaskTo : public AnimationObjectFrameTask<T>,
+                                   public WithProperties<AnimationPropertiesTo<U>> {};
 
 template <class T, class U>
 class AnimationObjectFrameTaskFromTo : public AnimationObjectFrameTask<T>,

@@ -23,7 +23,8 @@ void ListProperties(Engine::FieldList<Kind>& fields) {
     fields.template Add<Engine::EEase>("Ease", [](void* kind) -> void* { return &List::Cast(kind)->Properties.Ease; });
     fields.template Add<float>("Duration", [](void* kind) -> void* { return &List::Cast(kind)->Properties.Duration; });
     fields.template Add<float>("Delay", [](void* kind) -> void* { return &List::Cast(kind)->Properties.Delay; });
-    fields.template Add<Value>("ValueFrom", [](void* kind) -> void* { return &List::Cast(kind)->Properties.ValueFrom; });
+    fields.template Add<Value>("ValueFrom",
+                               [](void* kind) -> void* { return &List::Cast(kind)->Properties.ValueFrom; });
     fields.template Add<Value>("ValueTo", [](void* kind) -> void* { return &List::Cast(kind)->Properties.ValueTo; });
 }
 
@@ -47,7 +48,9 @@ public:
 
 private:
     float Get() const final { return Component->LocalPosition()[kAxis]; }
-    void Set(const float& value) final { Component->SetLocalPosition(WithAxis<kAxis>(Component->LocalPosition(), value)); }
+    void Set(const float& value) final {
+        Component->SetLocalPosition(WithAxis<kAxis>(Component->LocalPosition(), value));
+    }
 
     void AnchorValues() final {
         if (Additive) {

@@ -31,7 +31,9 @@ struct QuaternionExtensions {
 };
 
 struct MatrixExtensions {
-    static Engine::Vec3 ExtractScale(const glm::mat4& m) { return {glm::length(m[0]), glm::length(m[1]), glm::length(m[2])}; }
+    static Engine::Vec3 ExtractScale(const glm::mat4& m) {
+        return {glm::length(m[0]), glm::length(m[1]), glm::length(m[2])};
+    }
     /// Looks along the third column, with the second as up.
     static glm::quat ExtractRotation(const glm::mat4& m);
     static Engine::Vec3 ExtractPosition(const glm::mat4& m) { return m[3]; }

@@ -14,7 +14,9 @@ struct ColorExtensions {
 
 struct FloatExtensions {
     /// Half a sine wave from 0 to 1.
-    static float Eased(float f) { return 0.5f + 0.5f * std::sin(Engine::Clamp01(f) * Engine::kPi - Engine::kPi / 2.0f); }
+    static float Eased(float f) {
+        return 0.5f + 0.5f * std::sin(Engine::Clamp01(f) * Engine::kPi - Engine::kPi / 2.0f);
+    }
     static float Hypotenuse(float f, float other) { return std::sqrt(f * f + other * other); }
 };
 
@@ -34,18 +36,23 @@ using IntegerExtensions = WholeNumberExtensions<int>;
 using LongExtensions = WholeNumberExtensions<std::int64_t>;
 
 struct LayerMaskExtensions {
-    static bool Contains(Engine::LayerMask mask, int layer) { return mask.Contains(layer & (Engine::Layers::kCount - 1)); }
+    static bool Contains(Engine::LayerMask mask, int layer) {
+        return mask.Contains(layer & (Engine::Layers::kCount - 1));
+    }
 };
 
 struct Timef {
     static int SecondsToMilliseconds(float seconds) { return Engine::ToInt(seconds * 1000.0f); }
     static std::int64_t SecondsToMilliseconds(double seconds) {
         constexpr double kLargest = 0x1.fp62;
-        return std::isnan(seconds) ? 0 : static_cast<std::int64_t>(Engine::Clamp(seconds * 1000.0, -kLargest, kLargest));
+        return std::isnan(seconds) ? 0
+                                   : static_cast<std::int64_t>(Engine::Clamp(seconds * 1000.0, -kLargest, kLargest));
     }
     static float MillisecondsToSeconds(int milliseconds) { return static_cast<float>(milliseconds) / 1000.0f; }
     /// In single precision, though the result is wide.
-    static double MillisecondsToSeconds(std::int64_t milliseconds) { return static_cast<float>(milliseconds) / 1000.0f; }
+    static double MillisecondsToSeconds(std::int64_t milliseconds) {
+        return static_cast<float>(milliseconds) / 1000.0f;
+    }
 };
 
 }  // namespace Kest

@@ -12,7 +12,8 @@ class AnimationBehaviour;
 
 namespace Mobile {
 
-/// The drop button's glow: it blinks, and a pattern turns in place of the plain middle. It takes a second to swell or die.
+/// The drop button's glow: it blinks, and a pattern turns in place of the plain middle. It takes a second to swell or
+/// die.
 class ClawButtonGlowAnimation final : public Engine::Component {
     REFLECT(ClawButtonGlowAnimation, Engine::Component);
 

@@ -169,7 +169,8 @@ void TouchController::EvaluatePinch(const Engine::Touch& touch, bool isFirstFing
         _touch1Pos = touch.Position;
         _touch1PrevPos = touch.Position - touch.Delta;
     } else if (touch.Phase == ETouchPhase::Moved) {
-        _pinchDelta += glm::distance(_touch1PrevPos, touch.Position - touch.Delta) - glm::distance(_touch1Pos, touch.Position);
+        _pinchDelta +=
+            glm::distance(_touch1PrevPos, touch.Position - touch.Delta) - glm::distance(_touch1Pos, touch.Position);
         if (std::abs(_pinchDelta) > _minPinchThreshold && !Is(TouchType::Pinch)) {
             _pinchDown = _pinchActive = true;
             _touchType = TouchType::Pinch;
@@ -204,7 +205,8 @@ std::string TouchController::DebugString() const {
         "dSwipe {13} release {14}\nuSwipe {15} release {16}",
         fmt::format("({:.2f}, {:.2f})", _screenPosition.x, _screenPosition.y), ClampedMagnitude(), PinchActive(),
         PinchDirection(), PinchUp(), PinchDown(), PressDown(), PressUp(), PressActive(), RightSwipe(),
-        RightSwipeRelease(), LeftSwipe(), LeftSwipeRelease(), DownSwipe(), DownSwipeRelease(), UpSwipe(), UpSwipeRelease());
+        RightSwipeRelease(), LeftSwipe(), LeftSwipeRelease(), DownSwipe(), DownSwipeRelease(), UpSwipe(),
+        UpSwipeRelease());
 }
 
 }  // namespace Mobile

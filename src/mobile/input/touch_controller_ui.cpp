@@ -50,7 +50,8 @@ void TouchControllerUi::Update() {
     using enum GameState;
     const GameState state = GameStateInterpreter::CurrentGameState();
     const bool isActive = Gameplay::ClawMachine::IsTouchDropAllowed() ? touch->TouchActive() : touch->SwipeActive();
-    _fade.Step(*_canvasGroup, (state == Map || state == Dungeon || state == Pachinko) && isActive && !touch->ClawPressed());
+    _fade.Step(*_canvasGroup,
+               (state == Map || state == Dungeon || state == Pachinko) && isActive && !touch->ClawPressed());
 }
 
 void TouchControllerUi::PlaceKnob(const TouchController& touch) {

@@ -7,10 +7,10 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/rect_transform.h"
-#include "mobile/tutorial/cover.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
+#include "mobile/tutorial/cover.h"
 #include "ui/items/item_display.h"
 
 namespace Mobile {

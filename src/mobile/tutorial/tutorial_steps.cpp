@@ -42,7 +42,8 @@ constexpr Hint kHints[] = {
 
     {Alchemist, "Alchemist", Notice, Center},
     {AlchemistTapItem, "AlchemistTapItem", Task, Lower, Do::Tap},
-    {AlchemistChangeMaterialPreview, "AlchemistChangeMaterialPreview", Task, Lower, Do::Tap, Input::SelectRightItemList},
+    {AlchemistChangeMaterialPreview, "AlchemistChangeMaterialPreview", Task, Lower, Do::Tap,
+     Input::SelectRightItemList},
     {AlchemistRequestAction, "AlchemistRequestAction", OptionalTask, Lower, Do::Tap},
 
     {Upgrade, "Upgrade", Notice, Center},

@@ -65,7 +65,8 @@ class CollectedItemDisplay final : public Engine::Component {
     void CleanUp();
     void ResetItems() { AllCollectedItems.clear(); }
     void AddItem(std::shared_ptr<Gameplay::CollectedItemData> item);
-    /// One use of the item that waits at the end of the tube, which lasts until `RemoveCurrentItem`; null when none does.
+    /// One use of the item that waits at the end of the tube, which lasts until `RemoveCurrentItem`; null when none
+    /// does.
     std::shared_ptr<Gameplay::CollectedItemData> GetNextItem();
     void RemoveCurrentItem() { _isItemInUse = false; }
     bool HasItemsLeft() const { return _isItemInUse || !MovingItems.empty(); }

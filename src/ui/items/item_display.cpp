@@ -1,11 +1,11 @@
 #include "ui/items/item_display.h"
 
 #include "engine/assets/fields.h"
-#include "gameplay/items/item_look.h"
 #include "engine/core/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/abilities/item_effects/update_item_effect_color.h"
+#include "gameplay/items/item_look.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/run/tool_tip.h"

@@ -14,7 +14,8 @@ FIELDS(ConfirmationPopup) {
     FIELD(CancelButtonText).Required();
 }
 
-Engine::Task ConfirmationPopup::ShowFrameTask(std::string text, std::string okButtonText, std::string cancelButtonText) {
+Engine::Task ConfirmationPopup::ShowFrameTask(std::string text, std::string okButtonText,
+                                              std::string cancelButtonText) {
     Owner().SetActive(true);
     OkButtonText->SetText(std::move(okButtonText));
     CancelButtonText->SetText(std::move(cancelButtonText));

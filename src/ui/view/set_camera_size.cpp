@@ -37,7 +37,8 @@ void SetCameraSize::Update() {
     Owner().SetPosition(
         Engine::SmoothDamp(Owner().Position(), position, _positionVelocity, kSmoothTime, seconds, kMaxSpeed));
     float& size = Owner().GetOrAdd<Engine::Camera>().OrthographicSize;
-    size = Engine::SmoothDamp(size, Zoomed ? CloseUpSize : FittedSize(), _sizeVelocity, kSmoothTime, seconds, kMaxSpeed);
+    size =
+        Engine::SmoothDamp(size, Zoomed ? CloseUpSize : FittedSize(), _sizeVelocity, kSmoothTime, seconds, kMaxSpeed);
 }
 
 float SetCameraSize::FittedSize() const {

@@ -55,7 +55,7 @@ class PopInWhenShown final : public Engine::Component {
     REFLECT(PopInWhenShown, Engine::Component);
 
     float StartScale = 0.88f;
-    float Duration = 0.22f; ///< Real seconds.
+    float Duration = 0.22f;  ///< Real seconds.
 
 protected:
     void OnEnable() override;

@@ -9,9 +9,13 @@ using namespace Gameplay;
 
 class ItemRecords : public RunTest {
 protected:
-    static double& ValueOf(const std::shared_ptr<PickupItemData>& item, const char* name) { return item->GetBaseValue(name)->Value; }
+    static double& ValueOf(const std::shared_ptr<PickupItemData>& item, const char* name) {
+        return item->GetBaseValue(name)->Value;
+    }
 
-    const PickupItemSetting* Sword = AddKind("sword", "Material: metal, UpgradeItem: pearl, StartValues: {Damage: 6, Hits: 1, Growth: !Persistent 0}, UpgradeValues: {Damage: 9}");
+    const PickupItemSetting* Sword = AddKind("sword",
+                                             "Material: metal, UpgradeItem: pearl, StartValues: {Damage: 6, Hits: 1, "
+                                             "Growth: !Persistent 0}, UpgradeValues: {Damage: 9}");
 };
 
 TEST_F(ItemRecords, AnUpgradeKeepsGrowthAndMaterialAndThenCraftsOnward) {

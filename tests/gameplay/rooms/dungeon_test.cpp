@@ -1,5 +1,5 @@
-#include "gameplay/items/collected_item_data.h"
 #include "engine/render/sprite_renderer.h"
+#include "gameplay/items/collected_item_data.h"
 #include "gameplay/map/room_setting.h"
 #include "gameplay/npcs/npc.h"
 #include "platforms/persistency/persistent_progress.h"
@@ -120,7 +120,9 @@ TEST_F(DungeonTest, OnlyTheMatchingKeyFreesTheCaptive) {
 TEST_F(DungeonTest, AStandInHostsTheRoomOfWhoeverIsPlaying) {
     for (const auto& [owner, host] : {std::pair{"badger", "smith_standin"}, {"tinker", "smith"}}) {
         Stage(Parse<const RoomSetting*>(std::string(R"({Name: Rooms/fight/Name, RoomType: UpgradeSmith,
-            Template: templates/rooms/smith, NPC: smith, ReplacementNPC: smith_standin, UnlockedCharacter: )") + owner + "}"), {});
+            Template: templates/rooms/smith, NPC: smith, ReplacementNPC: smith_standin, UnlockedCharacter: )") +
+                                        owner + "}"),
+              {});
         EXPECT_EQ(Encounter().NPC->Data.Setting->AssetName(), host);
         EXPECT_TRUE(Encounter().HasFinishedRoom());
         EXPECT_FALSE(Encounter().IsFightOver());

@@ -33,7 +33,8 @@ protected:
     }
 
     const TouchController& _touch =
-        *Spawn("TouchController: {SwipeDeadZone: 10, UiLayer: All, CheckTwoFingerGestures: true}").Get<TouchController>();
+        *Spawn("TouchController: {SwipeDeadZone: 10, UiLayer: All, CheckTwoFingerGestures: true}")
+             .Get<TouchController>();
 };
 
 TEST_F(Gestures, ATapReportsEachEdgeForOneFrameAndASecondSoonAfterIsADoublePress) {
@@ -86,7 +87,9 @@ TEST_F(Gestures, TwoFingersPinchAndDoubleTap) {
 
 TEST_F(Gestures, ALongPressMagnifiesOnlyOverTheRewards) {
     Engine::Screen::SetSize(1920, 1080);
-    Spawn("{Canvas: {}, Children: {Spot: {RectTransform: {Size: 100}, Image: {Sprite: ui/white, BlocksPointer: false}}}}");
+    Spawn(
+        "{Canvas: {}, Children: {Spot: {RectTransform: {Size: 100}, Image: {Sprite: ui/white, BlocksPointer: "
+        "false}}}}");
     const MagnifyingGlass& glass = *Spawn("Template: templates/phone/magnifier").Get<MagnifyingGlass>();
     for (const GameState state : {GameState::Dungeon, GameState::PopupReward}) {
         GameStateInterpreter::OnStateEnter.Raise(state);

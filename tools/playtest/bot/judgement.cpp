@@ -29,7 +29,8 @@ float RarityWorth(const Gameplay::PickupItemData& item) {
 /// The share of the deck that has a tag in common with the item.
 float Kinship(const Gameplay::PickupItemSetting& item) {
     const Gameplay::ItemList& deck = RunningGame()->Data->Items;
-    const auto kin = std::ranges::count_if(deck, [&item](const auto& other) { return other->Setting->HasAnyTag(item.Tags); });
+    const auto kin =
+        std::ranges::count_if(deck, [&item](const auto& other) { return other->Setting->HasAnyTag(item.Tags); });
     return deck.empty() ? 0.0f : static_cast<float>(kin) / static_cast<float>(deck.size());
 }
 

@@ -13,7 +13,8 @@ Gameplay::Game* RunningGame();
 /// From 0 to 1.
 float HealthShare();
 
-/// How glad the bot is to own an item or perk: about 1 for a common one, more for rare ones and ones that suit the deck.
+/// How glad the bot is to own an item or perk: about 1 for a common one, more for rare ones and ones that suit the
+/// deck.
 float WorthOwning(const Gameplay::PickupItemData& item);
 /// How much it wants an item out of the machine right now: about 1 for a plain one, below 0 for junk.
 float WorthGrabbing(const Gameplay::PickupItemData& item);

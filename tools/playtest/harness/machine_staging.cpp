@@ -38,8 +38,8 @@ ClawMachine& StartSparring(Sandbox& sandbox, const std::vector<std::string>& cla
     }
     EnterRoom(sandbox, Gameplay::EMapTileType::Fight, {"crab"});
     sandbox.Await("the claw", [&game] { return game.ClawMachine->ClawMovementAllowed(); });
-    for (Gameplay::CombatantData* side : {static_cast<Gameplay::CombatantData*>(game.Data->Fighter.get()),
-                                          game.Dungeon->Enemies.at(0)->Data.get()}) {
+    for (Gameplay::CombatantData* side :
+         {static_cast<Gameplay::CombatantData*>(game.Data->Fighter.get()), game.Dungeon->Enemies.at(0)->Data.get()}) {
         side->Health = side->MaxHealth = kSparringHealth;
     }
     return *game.ClawMachine;

@@ -8,12 +8,12 @@
 #include "engine/assets/content_library.h"
 #include "engine/assets/localization.h"
 #include "engine/core/date_time.h"
+#include "engine/core/enums.h"
 #include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/core/random.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scenes.h"
-#include "engine/core/enums.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 
@@ -72,7 +72,8 @@ void Sandbox::SetUpDevice() const {
 
 void Sandbox::SkipTutorialIfWanted() const {
     if (_options.Phone && SkipsTutorial && Platforms::Runtime::Progress) {
-        Platforms::Runtime::Progress->ProgressData.CompletedTutorialStates = Engine::EnumValues<Mobile::TutorialState>();
+        Platforms::Runtime::Progress->ProgressData.CompletedTutorialStates =
+            Engine::EnumValues<Mobile::TutorialState>();
     }
 }
 

@@ -40,7 +40,8 @@ void VisitHints(Tour& tour) {
         if (std::exchange(step, now) != now) {
             since = tour.Seconds();
         }
-        if (Mobile::HintOf(step) && !shot.contains(step) && tour.Seconds() - since > kSettleSeconds && IsHintInFullView()) {
+        if (Mobile::HintOf(step) && !shot.contains(step) && tour.Seconds() - since > kSettleSeconds &&
+            IsHintInFullView()) {
             shot.insert(step);
             tour.Shoot(fmt::format("hint_{:02}_{}", shot.size(), Engine::EnumName(step)));
         }

@@ -27,8 +27,8 @@ void AspectFitter::Apply(int axis) {
     const bool followsParent = _mode == EAspectMode::FitInParent || _mode == EAspectMode::CoverParent;
     const Vec2 room = followsParent && rect.ParentRect() ? rect.ParentRect()->Size() : rect.Size();
     const bool isRoomWider = room.x > room.y * _ratio;
-    const bool keepsHeight = followsParent ? isRoomWider == (_mode == EAspectMode::FitInParent)
-                                           : _mode == EAspectMode::WidthFromHeight;
+    const bool keepsHeight =
+        followsParent ? isRoomWider == (_mode == EAspectMode::FitInParent) : _mode == EAspectMode::WidthFromHeight;
     const Vec2 size = keepsHeight ? Vec2(room.y * _ratio, room.y) : Vec2(room.x, room.x / _ratio);
     // The width may depend on a height that was settled only in the second pass.
     rect.DriveLength(0, size.x);

@@ -29,7 +29,8 @@ float LayoutGroup::InnerLength(int axis) const {
 float LayoutGroup::StartOf(int axis, float length) const {
     const int align = static_cast<int>(_align);
     const int halves = axis == 0 ? align % 3 : align / 3;
-    return (axis == 0 ? _padding.Left : _padding.Top) + (InnerLength(axis) - length) * 0.5f * static_cast<float>(halves);
+    return (axis == 0 ? _padding.Left : _padding.Top) +
+           (InnerLength(axis) - length) * 0.5f * static_cast<float>(halves);
 }
 
 FIELDS(LinearLayout) {
@@ -118,7 +119,8 @@ void LinearLayout::AlignAcross(const std::vector<RectTransform*>& members, int a
     const std::vector<LayoutSize> sizes = MeasureAll(members, axis);
     const float room = InnerLength(axis);
     for (std::size_t i = 0; i < members.size(); ++i) {
-        const float length = std::max(sizes[i].Min, sizes[i].Flexible > 0.0f ? room : std::min(sizes[i].Preferred, room));
+        const float length =
+            std::max(sizes[i].Min, sizes[i].Flexible > 0.0f ? room : std::min(sizes[i].Preferred, room));
         members[i]->DriveSpan(axis, StartOf(axis, length), length);
     }
 }

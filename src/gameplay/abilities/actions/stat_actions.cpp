@@ -59,7 +59,8 @@ bool IncreaseStrengthSetting::LoadShorthand(const Engine::ContentNode& node, Eng
 
 Engine::Task IncreaseStrengthSetting::ExecuteAction(AbilityData& data) const {
     const double amount = data.Evaluate(*StrengthAmount);
-    const double change = Multiply ? ChangeToScale(data.Target->Data->Strength, amount, data) : data.Multiplier * amount;
+    const double change =
+        Multiply ? ChangeToScale(data.Target->Data->Strength, amount, data) : data.Multiplier * amount;
     return data.Target->IncreaseStrength(data.Source, std::ceil(change), *data.RandomGenerator);
 }
 
@@ -98,8 +99,8 @@ bool HealSetting::RollCritical(AbilityData& data) const {
         !Game::HasSpecialPerk(ESpecialPerkEffect::CriticalHealing)) {
         return false;
     }
-    const double chance =
-        Game::Instance->Data->CriticalChance + data.SourceData->CalculateCritChanceIncreasePercentageFromStatusEffects();
+    const double chance = Game::Instance->Data->CriticalChance +
+                          data.SourceData->CalculateCritChanceIncreasePercentageFromStatusEffects();
     return chance > data.RandomGenerator->Next(100);
 }
 

@@ -136,7 +136,8 @@ void ClawMachine::CreateClawsOfTurn() {
     for (const auto& entry : ChooseClawsOfTurn()) {
         const std::size_t place = UpcomingClawList.size();
         const Engine::Ref<Claw> claw = UpcomingClawList.emplace_back(entry->CreateClaw(*this));
-        claw->Owner().SetPosition((place < queue.size() ? queue[place] : ClawMachineBox->ClawReserveSpawnPoint)->Position());
+        claw->Owner().SetPosition(
+            (place < queue.size() ? queue[place] : ClawMachineBox->ClawReserveSpawnPoint)->Position());
     }
     _maxRounds = static_cast<int>(UpcomingClawList.size());
 }

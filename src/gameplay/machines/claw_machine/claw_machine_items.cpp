@@ -169,7 +169,8 @@ void ClawMachine::RemoveItem(const Engine::Ref<PickupItem>& item, bool addToSpaw
     // `item` may be an element of the list.
     const PickupItem* leaving = item;
     // Two effects can claim one item in the same frame; it still returns to the pool only once.
-    const bool wasHeld = std::erase_if(CurrentItems, [leaving](const PickupItem* other) { return other == leaving; }) > 0;
+    const bool wasHeld =
+        std::erase_if(CurrentItems, [leaving](const PickupItem* other) { return other == leaving; }) > 0;
     if (wasHeld && addToSpawnList) {
         _reusableItems.push_back(leaving->Data);
     }

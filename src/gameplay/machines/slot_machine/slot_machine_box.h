@@ -30,7 +30,8 @@ class SlotMachineBox final : public Engine::Component {
 
 private:
     Engine::Task MoveLever(Engine::Vec2 knobPosition, float stickHeight, float duration);
-    static Engine::Task LerpSpriteHeight(Engine::Ref<Engine::SpriteRenderer> renderer, float targetHeight, float duration);
+    static Engine::Task LerpSpriteHeight(Engine::Ref<Engine::SpriteRenderer> renderer, float targetHeight,
+                                         float duration);
 };
 
 class SlotMachineBoxSetting final : public PersistentAsset {

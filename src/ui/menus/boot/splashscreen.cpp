@@ -55,7 +55,8 @@ FIELDS(Splashscreen) {
 
 std::string VideoSource::GetClip(float screenWidth, float screenHeight) const {
     const auto best = std::ranges::min_element(AspectRatioVideos, {}, [&](const AspectRatioVideo& video) {
-        return std::pair(std::abs(screenWidth / screenHeight - video.AspectRatio), std::abs(screenHeight - video.ResolutionHeight));
+        return std::pair(std::abs(screenWidth / screenHeight - video.AspectRatio),
+                         std::abs(screenHeight - video.ResolutionHeight));
     });
     return best == AspectRatioVideos.end() ? "" : best->VideoClip;
 }

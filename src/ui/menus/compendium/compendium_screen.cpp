@@ -39,7 +39,8 @@ Stickers EnemyStickers() {
     Stickers stickers;
     for (const Gameplay::EnemySetting* enemy : Runtime::Configuration->Enemies) {
         if (enemy->ShowInCompendium) {
-            stickers.push_back(StickerOf(enemy, enemy->HasStickerSpriteOverride ? enemy->StickerSpriteOverride : enemy->DefaultSprite));
+            stickers.push_back(StickerOf(
+                enemy, enemy->HasStickerSpriteOverride ? enemy->StickerSpriteOverride : enemy->DefaultSprite));
         }
     }
     return stickers;
@@ -118,7 +119,8 @@ void CompendiumScreen::InitItemsForSelectedCategory() {
 }
 
 void CompendiumScreen::FillInStickerDetailPanel() const {
-    const Gameplay::PersistentAsset* known = _selectedSticker && !_selectedSticker->IsHidden() ? _selectedSticker->RelatedObject : nullptr;
+    const Gameplay::PersistentAsset* known =
+        _selectedSticker && !_selectedSticker->IsHidden() ? _selectedSticker->RelatedObject : nullptr;
     const auto* item = dynamic_cast<const Gameplay::PickupItemSetting*>(known);
     const auto* enemy = dynamic_cast<const Gameplay::EnemySetting*>(known);
     ItemDisplay->Show(item != nullptr);

@@ -22,7 +22,8 @@ StickerPage::StickerPage(const Engine::Rect& rect, int seed) : Rect(rect), Rando
     const auto offCenter = [size](Engine::Vec2 point) { return glm::distance(point, size / 2.0f); };
     for (int x = 0; x < kGridSteps; ++x) {
         for (int y = 0; y < kGridSteps; ++y) {
-            const Engine::Vec2 point = Engine::Vec2(x, y) * size / static_cast<float>(kGridSteps) + random.InsideUnitCircle() * kJitter;
+            const Engine::Vec2 point =
+                Engine::Vec2(x, y) * size / static_cast<float>(kGridSteps) + random.InsideUnitCircle() * kJitter;
             StickerPositions.insert(std::ranges::upper_bound(StickerPositions, offCenter(point), {}, offCenter), point);
         }
     }

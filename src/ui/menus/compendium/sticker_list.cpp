@@ -99,7 +99,8 @@ bool StickerList::TryToPlaceSticker(const std::shared_ptr<Sticker>& sticker, Sti
 }
 
 bool StickerList::IsOverlappingOtherStickers(const Engine::Rect& rect, const StickerPage& page) {
-    return std::ranges::any_of(page.Stickers, [&rect](const auto& other) { return rect.Overlaps(other->PlacementRect); });
+    return std::ranges::any_of(page.Stickers,
+                               [&rect](const auto& other) { return rect.Overlaps(other->PlacementRect); });
 }
 
 void StickerList::ShowPage(int index) {

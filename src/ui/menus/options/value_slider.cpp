@@ -4,8 +4,8 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/ui/controls/slider.h"
-#include "platforms/input/input_action_ids.h"
 #include "gameplay/values/arithmetic_values.h"
+#include "platforms/input/input_action_ids.h"
 
 namespace UI {
 namespace {
@@ -40,7 +40,8 @@ void ValueSlider::Update() {
     const float push = Engine::Input::Axis(Platforms::InputActionIds::UIHorizontal);
     const float stray = Engine::Input::Axis(Platforms::InputActionIds::UIVertical);
     const double now = Engine::Time::RealNow();
-    if (Selected && now - _lastSliderTime > kSecondsBetweenSteps && std::abs(push) > kLeastPush && std::abs(stray) < kLargestStray) {
+    if (Selected && now - _lastSliderTime > kSecondsBetweenSteps && std::abs(push) > kLeastPush &&
+        std::abs(stray) < kLargestStray) {
         SetValue(GetValue() + Engine::Clamp(push, -1.0f, 1.0f) * kFullStep);
         _lastSliderTime = now;
     }

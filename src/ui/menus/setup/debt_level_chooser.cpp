@@ -27,7 +27,8 @@ FIELDS(DebtLevelChooser) {
 }
 
 void DebtLevelChooser::Init(int selectedLevel) {
-    _maxDebtLevel = std::min(Runtime::Configuration->MaxDifficultyLevel(), Runtime::Progress->ProgressData.UnlockedDifficultyLevel);
+    _maxDebtLevel =
+        std::min(Runtime::Configuration->MaxDifficultyLevel(), Runtime::Progress->ProgressData.UnlockedDifficultyLevel);
     SetSelectedIndex(selectedLevel);
 }
 
@@ -35,7 +36,8 @@ void DebtLevelChooser::SetSelectedIndex(int index) {
     SelectedDebtLevel = index;
     SelectedDifficultyModifier = Runtime::Configuration->DifficultyLevels.at(index);
     const std::string number = Utils::ExtensionMethods::ToCompactNumberString(index);
-    DebtLevelLabel->SetText(Utils::LocaHelper::GetTranslation("StartScene/DebtLevelScreen/Level", {{"Number", number}}));
+    DebtLevelLabel->SetText(
+        Utils::LocaHelper::GetTranslation("StartScene/DebtLevelScreen/Level", {{"Number", number}}));
     ModifierLabel->SetText(SelectedDifficultyModifier->Description.ToString());
     DebtImage->SetSprite(Runtime::Configuration->DifficultyLevelSprites.at(index));
     LockButtonsAtTheEnds();

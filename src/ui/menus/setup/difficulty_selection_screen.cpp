@@ -12,7 +12,8 @@ namespace UI {
 namespace {
 
 [[maybe_unused]] const bool kResetsWithEngine = [] {
-    Engine::OnEngineReset().Subscribe(&DifficultySelectionScreen::LastSelectedDifficulty, [] { DifficultySelectionScreen::LastSelectedDifficulty = -1; });
+    Engine::OnEngineReset().Subscribe(&DifficultySelectionScreen::LastSelectedDifficulty,
+                                      [] { DifficultySelectionScreen::LastSelectedDifficulty = -1; });
     return true;
 }();
 

@@ -4,10 +4,10 @@
 #include "engine/ui/controls/scroll_view.h"
 #include "engine/ui/event_system.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/items/item_selection_group.h"
 #include "ui/widgets/exposed_button.h"
-#include "engine/ui/selectable.h"
 
 namespace Playtest {
 

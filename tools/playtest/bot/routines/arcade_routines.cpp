@@ -18,7 +18,8 @@ bool IsOffered(const Engine::Component& button) {
 }
 
 /// Plays again with so many chances in a hundred, money allowing, and otherwise leaves.
-void PlayOrLeave(Bot& bot, const Engine::Ref<UI::BuyButton>& start, const Engine::Ref<UI::ExposedButton>& leave, int zeal) {
+void PlayOrLeave(Bot& bot, const Engine::Ref<UI::BuyButton>& start, const Engine::Ref<UI::ExposedButton>& leave,
+                 int zeal) {
     bot.Think(1.5);
     const bool wantsTo = start->Cost() == 0.0 || bot.Chance().Next(100) < zeal;
     if (!wantsTo || !bot.Hand().Press(start->Button)) {

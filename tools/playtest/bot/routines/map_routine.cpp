@@ -41,7 +41,8 @@ Path ChoosePath(Bot& bot, const Gameplay::MapData& floor) {
     std::vector<float> scores;
     for (const Gameplay::MapTileData& tile : floor.Map) {
         Path path;
-        if (tile.CanBeEntered() && Gameplay::Pathfinding(floor.Map).FindPath(floor.CurrentMapPosition, tile.Position, path)) {
+        if (tile.CanBeEntered() &&
+            Gameplay::Pathfinding(floor.Map).FindPath(floor.CurrentMapPosition, tile.Position, path)) {
             paths.push_back(path);
             scores.push_back(Appeal(tile.Type) + bot.Chance().Range(0.0f, 0.1f));
         }

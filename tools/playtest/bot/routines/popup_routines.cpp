@@ -16,9 +16,9 @@ using Platforms::Runtime;
 
 Engine::Ref<UI::ItemRewardSelectionTab> ShownReward() {
     const Gameplay::Game* game = RunningGame();
-    return game && game->InRewardPopup() ? game->PopupWindow->Owner().GetInChildren<UI::ItemRewardSelectionTab>() : nullptr;
+    return game && game->InRewardPopup() ? game->PopupWindow->Owner().GetInChildren<UI::ItemRewardSelectionTab>()
+                                         : nullptr;
 }
-
 
 void PickCards(Bot& bot, const Engine::Ref<UI::ItemRewardSelectionTab>& tab) {
     std::vector<float> scores;

@@ -96,9 +96,12 @@ void UseAlchemist(Bot& bot) {
     const UI::AlchemistUI& alchemist = *game.AlchemistUI;
     const auto& materials = Platforms::Runtime::Configuration->ItemMaterials;
     const auto* lightest = *std::ranges::min_element(materials, {}, &Gameplay::ItemMaterialSetting::Density);
-    const auto gain = [lightest](const PickupItemData& item) { return item.Material == lightest ? 0.0f : WorthOwning(item); };
+    const auto gain = [lightest](const PickupItemData& item) {
+        return item.Material == lightest ? 0.0f : WorthOwning(item);
+    };
     const double price = alchemist.TransmuteButton->Cost();
-    const bool canSpare = game.HasCurrency(Platforms::Runtime::Configuration->MainCurrency, price + game.CalculateUpgradeCost());
+    const bool canSpare =
+        game.HasCurrency(Platforms::Runtime::Configuration->MainCurrency, price + game.CalculateUpgradeCost());
     if ((price == 0.0 || canSpare || bot.IsCareless()) && PickBest(bot, *alchemist.Inventory, gain)) {
         const UI::MaterialChooser& chooser = *alchemist.MaterialChooser;
         for (std::size_t steps = 0; steps < materials.size() && chooser.GetSelectedMaterial() != lightest; ++steps) {

@@ -41,7 +41,8 @@ double CalculateHealth(const EnemySetting& enemy) {
     const Game& game = *Game::Instance;
     double health = game.CalculateEnemyHealthScaleMultiplier(enemy) * static_cast<float>(enemy.BaseHealth);
     for (const SpecialPerkEffectData& perk : Game::GetAllSpecialPerks(ESpecialPerkEffect::DecreaseEnemyHp)) {
-        const double percent = perk.Effect->EnemyHpDecreasePercentage->GetValue(game.Data->Fighter.get(), perk.BaseValues);
+        const double percent =
+            perk.Effect->EnemyHpDecreasePercentage->GetValue(game.Data->Fighter.get(), perk.BaseValues);
         health -= health * percent / 100.0;
     }
     return health;

@@ -50,6 +50,14 @@ TEST_F(DungeonTest, ARoundRaisesItsEventsInOrder) {
               (Lines{"hero OnTurnStart", "pet OnTurnStart", "hero AfterTurnStart", "pet AfterTurnStart"}));
 }
 
+TEST_F(DungeonTest, ReactionsBeforeTheFirstTurnStillHaveChanceToDrawFrom) {
+    Stage({"", ""});
+    AddPerk(
+        "PerkAbilities: {Trigger: OnClawMachineFill, Abilities: {Damage: {DamageAmount: 1, Target: RandomTarget}}}");
+    Play(Encounter().ClawMachineFilled());
+    EXPECT_EQ(FoeHealth()[0] + FoeHealth()[1], 199);
+}
+
 TEST_F(DungeonTest, FillerItemsFollowEachOtherFasterThanOthers) {
     // A combat item waits out the whole delay and a moment more; a filler a tenth of it and the moment.
     struct Case {

@@ -37,6 +37,13 @@ struct AbilityAction {
     Engine::Task Execute(AbilityData& data) const;
 
     bool TargetsOthers() const { return Enabled && Target != EAbilityTarget::Self; }
+    /// Whether `SkipUntargetablePets` can matter: only where pets may be among the candidates.
+    bool ShowPetToggle() const { return Target == EAbilityTarget::Everyone || TargetFriendlies; }
+    /// Whether `TargetFriendlies` can matter: only for the kinds that choose among candidates.
+    bool ShowFriendToggle() const {
+        return Target == EAbilityTarget::FirstTarget || Target == EAbilityTarget::LastTarget ||
+               Target == EAbilityTarget::AllTargets || Target == EAbilityTarget::RandomTarget;
+    }
 
     void AfterLoad() { Enabled = true; }
 

@@ -155,7 +155,9 @@ Engine::Task Dungeon::ClaimFindings(const PickupItemSetting* item) {
         Cheer();
     }
     if (item->Type == EPickupItemType::SecretDoorItem) {
-        Cheer();
+        // The door is found in the machine rather than by the fighter, so its sound comes from the middle.
+        Hop();
+        Platforms::AudioSystem::PlaySoundEffect(Runtime::Configuration->AudioSettings->BuffSound);
     }
     if (item->UnlocksSkinWhenCollected && item->SkinToUnlock->IsLocked()) {
         Cheer();

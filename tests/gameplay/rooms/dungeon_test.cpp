@@ -1,7 +1,9 @@
+#include "engine/core/time.h"
 #include "engine/render/sprite_renderer.h"
 #include "gameplay/items/collected_item_data.h"
 #include "gameplay/map/room_setting.h"
 #include "gameplay/npcs/npc.h"
+#include "gameplay/settings/game_configuration.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
 #include "support/fight_test.h"
@@ -46,6 +48,41 @@ TEST_F(DungeonTest, ARoundRaisesItsEventsInOrder) {
     Play(Encounter().PlayerTurnStart());
     EXPECT_EQ(TakeEvents(),
               (Lines{"hero OnTurnStart", "pet OnTurnStart", "hero AfterTurnStart", "pet AfterTurnStart"}));
+}
+
+TEST_F(DungeonTest, ReactionsBeforeTheFirstTurnStillHaveChanceToDrawFrom) {
+    Stage({"", ""});
+    AddPerk(
+        "PerkAbilities: {Trigger: OnClawMachineFill, Abilities: {Damage: {DamageAmount: 1, Target: RandomTarget}}}");
+    Play(Encounter().ClawMachineFilled());
+    EXPECT_EQ(FoeHealth()[0] + FoeHealth()[1], 199);
+}
+
+TEST_F(DungeonTest, FillerItemsFollowEachOtherFasterThanOthers) {
+    // A combat item waits out the whole delay and a moment more; a filler a tenth of it and the moment.
+    struct Case {
+        const char* Type;
+        double Gap;
+    };
+    const double delay = Platforms::Runtime::Configuration->CombatDelay;
+    for (const Case& c : std::vector<Case>{{"Combat", delay + 0.1}, {"Filler", delay * 0.1 + 0.1}}) {
+        Stage();
+        Play(Encounter().PlayerTurnStart());
+        for (int i = 0; i < 2; ++i) {
+            const auto item = std::make_shared<CollectedItemData>(
+                Item(std::string("Type: ") + c.Type + ", Abilities: {Strength: 1}"));
+            item->UseCount = 1;
+            Machine().CollectedItemDisplay->AddItem(item);
+        }
+        std::vector<double> used;
+        ASSERT_TRUE(RunUntil([&used] {
+            if (Hero().Data->Strength > static_cast<double>(used.size())) {
+                used.push_back(Engine::Time::Now());
+            }
+            return used.size() == 2;
+        }));
+        EXPECT_NEAR(used[1] - used[0], c.Gap, 0.04) << c.Type;
+    }
 }
 
 TEST_F(DungeonTest, AnEatenItemIsNotUsedButStillGivesItsRewards) {

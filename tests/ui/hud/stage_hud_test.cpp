@@ -84,6 +84,36 @@ TEST_F(StageHudTest, ANumberComesBackFromThePoolAsGoodAsNew) {
     EXPECT_FALSE(number->Icon->Owner().IsActiveSelf());
 }
 
+TEST_F(StageHudTest, EachBlowShowsWhatBlockTookAndWhatItCostInItsOwnColour) {
+    const CombatNumberDisplay& numbers = *Encounter().NumberDisplay;
+    using Shown = std::vector<std::pair<std::string, Engine::Color>>;
+    struct Case {
+        double Block, Amount;
+        bool IsCrit;
+        Shown Numbers;
+        bool Punches;
+    };
+    for (const Case& c : std::vector<Case>{
+             {4, 7, false, {{"4", numbers.BlockColor}, {"3", numbers.DamageColor}}, false},
+             {9, 7, false, {{"7", numbers.BlockColor}}, false},
+             {0, 5, true, {{"5", numbers.CritDamageColor}}, true},
+         }) {
+        Stage();
+        Hero().Data->Block = c.Block;
+        Strike(Hero(), {.Attacker = &Foe(), .Amount = c.Amount, .IsCrit = c.IsCrit});
+        RunSeconds(0.1);
+        Shown shown;
+        bool punches = false;
+        for (const CombatNumber* number : Engine::FindAll<CombatNumber>()) {
+            shown.emplace_back(number->Text->Text(), number->Text->Color);
+            punches = punches || number->Owner().LocalScale().x > 1.1f;
+        }
+        EXPECT_EQ(shown, c.Numbers) << c.Amount;
+        EXPECT_EQ(punches, c.Punches) << c.Amount;
+        RunSeconds(2);
+    }
+}
+
 TEST_F(StageHudTest, APortraitAttacksOnceAndIdlesEvenWhilePaused) {
     const Gameplay::FighterData& fighter = *Run().Fighter;
     auto& portrait = Engine::SceneObject::Create("Portrait").Add<AnimatedCharacter>();

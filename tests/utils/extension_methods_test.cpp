@@ -43,11 +43,14 @@ TEST_F(SharedOperations, EqualityHasATolerance) {
     EXPECT_FALSE(ExtensionMethods::Compare(0.0f, 0.01f, EComparisonType::EqualTo));
     EXPECT_FALSE(ExtensionMethods::Compare(0.0f, 0.01f, EComparisonType::NotEqualTo));
     EXPECT_FALSE(ExtensionMethods::Compare(1.0, 1.005, EComparisonType::GreaterThanOrEqualTo));
+    EXPECT_TRUE(ExtensionMethods::Compare(1.0, 2.0, static_cast<EComparisonType>(7)));
 }
 
 TEST_F(SharedOperations, ConvertsNumeralsVolumesAndEnumerations) {
     EXPECT_EQ(ExtensionMethods::ToRoman(1994), "MCMXCIV");
+    EXPECT_EQ(ExtensionMethods::ToRoman(0), "");
     EXPECT_THROW(ExtensionMethods::ToRoman(4000), std::out_of_range);
+    EXPECT_THROW(ExtensionMethods::ToRoman(-1), std::out_of_range);
     EXPECT_NEAR(ExtensionMethods::PercentageToDecibel(0.5f), -6.02f, 0.01f);
     EXPECT_EQ(ExtensionMethods::PercentageToDecibel(0.0f), -80.0f);
     EXPECT_EQ(ExtensionMethods::ToLocalizedString(Gameplay::EMapTileType::Abyss), "Hole");

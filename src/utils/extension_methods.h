@@ -55,6 +55,9 @@ public:
     static void DestroyAllChildrenExceptOne(Engine::SceneObject& parent, const Engine::SceneObject* ignored);
     static void SetLayerRecursive(Engine::SceneObject& parent, int layer);
     static void ToggleLayer(Engine::Camera& camera, int layer, bool show);
+    /// Runs a task to its end inside this call, with every wait collapsed and awaited tasks run the same way. Waiting
+    /// for a task that was started and still runs is an error, which ends the task and is logged.
+    static void ExecuteFrameTaskSynchronously(Engine::Task task);
     /// Moves an object from `start` to just short of `end` in `seconds` of scaled time.
     static Engine::Task LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start,
                                      Engine::Vec2 end);

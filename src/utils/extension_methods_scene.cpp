@@ -30,6 +30,10 @@ void ExtensionMethods::ToggleLayer(Engine::Camera& camera, int layer, bool show)
     camera.CullingMask.Bits = show ? camera.CullingMask.Bits | bit : camera.CullingMask.Bits & ~bit;
 }
 
+void ExtensionMethods::ExecuteFrameTaskSynchronously(Engine::Task task) {
+    Engine::RunSynchronously(std::move(task));
+}
+
 Engine::Task ExtensionMethods::LerpPosition(Engine::Ref<Engine::SceneObject> object, float seconds, Engine::Vec2 start,
                                             Engine::Vec2 end) {
     float elapsed = 0.0f;

@@ -44,7 +44,7 @@ void JsonSafeIO::SaveText(const Path& path, const std::string& json) {
     const Path temporary = WithSuffix(path, ".tmp");
     SafeDelete(temporary);
     try {
-        Files::WriteFlushed(temporary, json);
+        WriteAllTextFsync(temporary, json);
         if (Files::Exists(path)) {
             KeepAsBackup(path);
         }
@@ -73,6 +73,10 @@ bool JsonSafeIO::TryReadJson(const Path& path, const Parser& parse) {
     } catch (const std::exception&) {
         return false;
     }
+}
+
+void JsonSafeIO::WriteAllTextFsync(const Path& path, std::string_view contents) {
+    Files::WriteFlushed(path, contents);
 }
 
 }  // namespace Utils

@@ -44,6 +44,8 @@ private:
     static void SaveText(const Path& path, const std::string& json);
     static void ReadOrRecover(const Path& path, const Parser& parse);
     static bool TryReadJson(const Path& path, const Parser& parse);
+    /// Creates or empties the file, and returns once its contents are on the disk. Throws on failure.
+    static void WriteAllTextFsync(const Path& path, std::string_view contents);
 };
 
 }  // namespace Utils

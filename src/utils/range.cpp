@@ -44,7 +44,7 @@ FIELDS(RangeIntMin10) {
 }
 
 float Range::Random() const {
-    return std::abs(Size()) < kNegligibleSpread ? Min : Random(Engine::Random::Shared());
+    return std::abs(Size()) < kNegligibleSpread ? Min : Engine::Random::Shared().Range(Min, Max);
 }
 
 float Range::Random(Engine::Random& random) const {

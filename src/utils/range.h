@@ -16,7 +16,7 @@ struct Range {
     float Max = 0.0f;
 
     float Size() const { return Max - Min; }
-    /// Draws from the shared generator, unless the ends are practically equal.
+    /// Draws from the shared generator, both ends possible, unless the ends are practically equal.
     float Random() const;
     float Random(Engine::Random& random) const;
     float Lerp(float t) const;

@@ -1,5 +1,6 @@
 #include "kest/common/component_publisher.h"
 
+#include "engine/scene/scenes.h"
 #include "kest/common/frame_task_runner.h"
 #include "support/engine_test.h"
 
@@ -27,6 +28,13 @@ Engine::Task CountFrames(int* frames) {
     }
 }
 
+Engine::Task CountTwoFrames(int* frames) {
+    for (int i = 0; i < 2; ++i) {
+        co_await Engine::NextFrame();
+        ++*frames;
+    }
+}
+
 TEST_F(ComponentPublisherTest, TheFirstKeepsItsPlaceUntilItIsDestroyed) {
     Lighthouse::Story.clear();
     Lighthouse& first = Engine::SceneObject::Create("A").Add<Lighthouse>();
@@ -39,6 +47,9 @@ TEST_F(ComponentPublisherTest, TheFirstKeepsItsPlaceUntilItIsDestroyed) {
     Engine::Destroy(&first);
     RunFrames();
     EXPECT_EQ(Lighthouse::Instance, nullptr);
+    Lighthouse* none = &first;
+    EXPECT_FALSE(ComponentPublisher::TryGetComponent(none));
+    EXPECT_EQ(none, nullptr);
     second->Add<Lighthouse>();
     EXPECT_EQ(Lighthouse::Story, "A published, A started, B destroyed, A withdrawn, A destroyed, B published, ");
 }
@@ -60,6 +71,21 @@ TEST_F(ComponentPublisherTest, TheRunnerRestartsATaskAndComesBackAfterItsDestruc
     FrameTaskRunner::Stop(&frames);
     RunFrames();
     EXPECT_EQ(frames, 1);
+}
+
+TEST_F(ComponentPublisherTest, TheRunnerOutlivesSceneLoadsAndRunsAFinishedTaskAnew) {
+    int frames = 0;
+    FrameTaskRunner::Run(&frames, CountTwoFrames(&frames));
+    RunFrames(3);
+    EXPECT_EQ(frames, 2);
+
+    FrameTaskRunner::Run(&frames, CountTwoFrames(&frames));
+    const Engine::Ref<FrameTaskRunner> runner = FrameTaskRunner::Instance;
+    const auto load = Engine::Scenes::Load(0);
+    RunUntil([&load] { return load->IsDone; });
+    RunFrames(3);
+    EXPECT_TRUE(runner);
+    EXPECT_EQ(frames, 4);
 }
 
 }  // namespace

@@ -17,6 +17,13 @@ using Utils::EComparisonType;
 using Utils::ExtensionMethods;
 using SharedOperations = EngineTest;
 
+class Host final : public Engine::Component {};
+
+Engine::Task AppendAfter(Engine::Wait wait, std::string* out, std::string text) {
+    co_await wait;
+    *out += text;
+}
+
 TEST_F(SharedOperations, CompactNumbersAreCutToThreeDigits) {
     const std::vector<std::pair<double, std::string>> cases{
         {0.5, "1"},          {2.5, "3"},          {-0.2, "0"},     {-2500, "-2500"},    {999, "999"},
@@ -36,11 +43,14 @@ TEST_F(SharedOperations, EqualityHasATolerance) {
     EXPECT_FALSE(ExtensionMethods::Compare(0.0f, 0.01f, EComparisonType::EqualTo));
     EXPECT_FALSE(ExtensionMethods::Compare(0.0f, 0.01f, EComparisonType::NotEqualTo));
     EXPECT_FALSE(ExtensionMethods::Compare(1.0, 1.005, EComparisonType::GreaterThanOrEqualTo));
+    EXPECT_TRUE(ExtensionMethods::Compare(1.0, 2.0, static_cast<EComparisonType>(7)));
 }
 
 TEST_F(SharedOperations, ConvertsNumeralsVolumesAndEnumerations) {
     EXPECT_EQ(ExtensionMethods::ToRoman(1994), "MCMXCIV");
+    EXPECT_EQ(ExtensionMethods::ToRoman(0), "");
     EXPECT_THROW(ExtensionMethods::ToRoman(4000), std::out_of_range);
+    EXPECT_THROW(ExtensionMethods::ToRoman(-1), std::out_of_range);
     EXPECT_NEAR(ExtensionMethods::PercentageToDecibel(0.5f), -6.02f, 0.01f);
     EXPECT_EQ(ExtensionMethods::PercentageToDecibel(0.0f), -80.0f);
     EXPECT_EQ(ExtensionMethods::ToLocalizedString(Gameplay::EMapTileType::Abyss), "Hole");
@@ -57,6 +67,28 @@ TEST_F(SharedOperations, AnExplosionFadesWithDistanceAndSparesItsVeryCentre) {
     EXPECT_FLOAT_EQ(velocityAt("[0.25, 0]").x, 3.0f * velocityAt("[0.75, 0]").x);
     EXPECT_GT(velocityAt("[0.75, 0]").x, 0.0f);
     EXPECT_EQ(velocityAt("[0, 0]"), Engine::Vec2(0.0f));
+}
+
+TEST_F(SharedOperations, ASynchronousRunEndsWithinTheCallUnlessItWaitsForAStartedTask) {
+    std::string out;
+    ExtensionMethods::ExecuteFrameTaskSynchronously([](std::string* out) -> Engine::Task {
+        co_await Engine::Seconds(2.0);
+        co_await AppendAfter(Engine::RealSeconds(5.0), out, "nested ");
+        *out += "flag ";
+    }(&out));
+    EXPECT_EQ(out, "nested flag ");
+
+    Host& host = Engine::SceneObject::Create("Host").Add<Host>();
+    const Engine::TaskHandle ended = host.StartTask(AppendAfter(Engine::Until([] { return true; }), &out, "ended "));
+    ExtensionMethods::ExecuteFrameTaskSynchronously(
+        [](Host& host, Engine::TaskHandle ended, std::string* out) -> Engine::Task {
+            co_await ended;
+            co_await host.StartTask(AppendAfter(Engine::NextFrame(), out, "started "));
+            *out += "too early";
+        }(host, ended, &out));
+    EXPECT_THAT(TakeErrors(), ::testing::ElementsAre(::testing::HasSubstr("cannot be run synchronously")));
+    RunFrames();
+    EXPECT_EQ(out, "nested flag ended started ");
 }
 
 TEST_F(SharedOperations, AScrollViewCentresAnItemOfItsGrid) {

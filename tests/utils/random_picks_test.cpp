@@ -62,6 +62,27 @@ TEST(RandomPicks, WeightedPickFollowsPositiveWeightsAndIsUniformWithoutAny) {
     EXPECT_THAT(unweighted, ::testing::Each(::testing::DoubleNear(800, 100)));
 }
 
+TEST(RandomPicks, WeightsSeeThePlacesOfTheRandomOrder) {
+    // The keys that seed 11 draws for five elements, and so the random order, worked out on their own.
+    Engine::Random keys(11);
+    std::vector<std::pair<double, int>> order;
+    for (int element = 0; element < 5; ++element) {
+        order.emplace_back(keys.NextDouble(), element);
+    }
+    std::ranges::sort(order);
+    const int r = static_cast<int>(keys.NextDouble() * 5.0);
+
+    const std::vector<int> list{0, 1, 2, 3, 4};
+    const auto pick = [&list](auto weight) {
+        Engine::Random random(11);
+        return ArrayUtils::RandomItemProbability(list, weight, random);
+    };
+    EXPECT_EQ(pick([](int, int) { return 0.0f; }), order[0].second);
+    EXPECT_EQ(pick([](int, int place) { return place == 3 ? 2.0f : 0.0f; }), order[3].second);
+    EXPECT_EQ(pick([](int item) { return item == 4 ? 0.5f : 0.0f; }), 4);
+    EXPECT_EQ(pick([](int, int) { return 1.0f; }), order[r].second);
+}
+
 TEST(RandomPicks, RangesIncludeBothEnds) {
     Engine::Random random(1);
     std::set<int> seen;

@@ -1,5 +1,7 @@
 #include "engine/tasks/task.h"
 
+#include <stdexcept>
+
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/tasks/scheduler.h"
@@ -83,6 +85,10 @@ void TaskHandle::Stop() const {
 }
 
 Wait TaskHandle::operator co_await() const {
+    if (InSynchronousRun() && IsRunning()) {
+        // Collapsing this wait would go on as if the other task had ended, which it has not.
+        throw std::logic_error("A frame task that waits for a started frame task cannot be run synchronously");
+    }
     return Until([handle = *this] { return !handle.IsRunning(); });
 }
 

@@ -11,6 +11,7 @@
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
 #include "gameplay/run/game_data.h"
+#include "utils/extension_methods.h"
 
 namespace Gameplay {
 namespace {
@@ -63,11 +64,11 @@ Engine::Task Combatant::ExecuteStatusEffects(AbilityTriggerType trigger, Engine:
         co_return;
     }
     // Synchronously, so that nothing else in the fight moves between the reactions to one event.
-    Engine::RunSynchronously(ExecutePerkEffects(trigger, rng, attacker));
-    Engine::RunSynchronously(ExecuteDifficultyEffects(trigger, rng, attacker));
-    Engine::RunSynchronously(ExecuteMachineEffects(trigger, rng));
+    Utils::ExtensionMethods::ExecuteFrameTaskSynchronously(ExecutePerkEffects(trigger, rng, attacker));
+    Utils::ExtensionMethods::ExecuteFrameTaskSynchronously(ExecuteDifficultyEffects(trigger, rng, attacker));
+    Utils::ExtensionMethods::ExecuteFrameTaskSynchronously(ExecuteMachineEffects(trigger, rng));
     for (const auto& stack : std::vector(Data->StatusEffects)) {
-        Engine::RunSynchronously(stack->Tick(this, trigger, rng, attacker));
+        Utils::ExtensionMethods::ExecuteFrameTaskSynchronously(stack->Tick(this, trigger, rng, attacker));
     }
     co_await Engine::NextFrame();
 }

@@ -129,8 +129,12 @@ Engine::Task Enemy::DeathSequence() {
     Game::Instance->Data->Statistics.SetStat(EStatisticType::EnemiesKilled, 1.0);
     const Engine::Vec2 position = Owner().Position();
     co_await Leave(EAnimation::Death);
-    // On the game, because the coins may still be counting when this object is destroyed.
-    co_await Game::Instance->StartTask(PayOut(position));
+    // On the game, because the coins may still be counting when this object is destroyed. A death among the
+    // reactions to one event leaves the coins counting, as nothing may wait for them there.
+    const Engine::TaskHandle payOut = Game::Instance->StartTask(PayOut(position));
+    if (!Engine::InSynchronousRun()) {
+        co_await payOut;
+    }
 }
 
 Engine::Task Enemy::VanishSequence() {

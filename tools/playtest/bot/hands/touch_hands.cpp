@@ -60,7 +60,7 @@ public:
 private:
     void PressDropButton() {
         for (Engine::Selectable* control : Engine::Selectable::AllEnabled()) {
-            if (control->Owner().Get<Mobile::ClawMachineButton>()) {
+            if (control->Owner().Get<Mobile::ClawButton::ClawMachineButton>()) {
                 Press(control);
                 return;
             }

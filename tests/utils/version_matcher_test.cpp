@@ -25,5 +25,17 @@ TEST(VersionMatcherTest, NamesWhatIsWrongWithAReference) {
     }
 }
 
+TEST(VersionMatcherTest, AReferenceWithoutThreePartsIsOnlyComplainedAboutAndMatchesNothing) {
+    for (const char* reference : {"1.2", "1.2.3.4", ""}) {
+        testing::internal::CaptureStdout();
+        const VersionMatcher matcher(reference);
+        EXPECT_THAT(testing::internal::GetCapturedStdout(), testing::StartsWith("Invalid version string."))
+            << reference;
+        for (const char* version : {"1.2", "1.2.3.4", "*.*.*", ""}) {
+            EXPECT_FALSE(matcher.Matches(version)) << reference << " " << version;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace Utils

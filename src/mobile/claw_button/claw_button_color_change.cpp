@@ -4,7 +4,7 @@
 #include "gameplay/run/game.h"
 #include "mobile/game_state/game_state_interpreter.h"
 
-namespace Mobile {
+namespace Mobile::ClawButton {
 namespace {
 
 /// The drop button's colours in some types of room.
@@ -82,4 +82,4 @@ void ClawButtonColorChange::MatchRoom() const {
 }
 
 }  // namespace
-}  // namespace Mobile
+}  // namespace Mobile::ClawButton

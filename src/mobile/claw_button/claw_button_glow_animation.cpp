@@ -5,7 +5,7 @@
 #include "engine/ui/canvas_group.h"
 #include "kest/animation/animation_behaviour.h"
 
-namespace Mobile {
+namespace Mobile::ClawButton {
 namespace {
 
 void PlayInsteadOf(Kest::AnimationBehaviour& animation, Kest::AnimationBehaviour& opposite) {
@@ -87,4 +87,4 @@ void ClawButtonGlowAnimation::Draw() const {
     _canvasGroupMiddle->Alpha = 1.0f - _speed;
 }
 
-}  // namespace Mobile
+}  // namespace Mobile::ClawButton

@@ -10,7 +10,7 @@ namespace Kest {
 class AnimationBehaviour;
 }
 
-namespace Mobile {
+namespace Mobile::ClawButton {
 
 /// The drop button's glow: it blinks, and a pattern turns in place of the plain middle. It takes a second to swell or
 /// die.
@@ -47,4 +47,4 @@ private:
     bool _shouldTerminate = false;
 };
 
-}  // namespace Mobile
+}  // namespace Mobile::ClawButton

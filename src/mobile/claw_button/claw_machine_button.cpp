@@ -5,7 +5,7 @@
 #include "gameplay/machines/pachinko/pachinko_machine.h"
 #include "gameplay/run/game.h"
 
-namespace Mobile {
+namespace Mobile::ClawButton {
 
 using Gameplay::ClawMachine;
 
@@ -44,4 +44,4 @@ void ClawMachineButton::Update() {
     _canvasGroup->Interactable = _canvasGroup->BlocksPointer = shown;
 }
 
-}  // namespace Mobile
+}  // namespace Mobile::ClawButton

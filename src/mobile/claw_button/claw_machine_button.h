@@ -3,7 +3,7 @@
 #include "mobile/claw_button/claw_button_glow_animation.h"
 #include "mobile/input/alpha_follower.h"
 
-namespace Mobile {
+namespace Mobile::ClawButton {
 
 /// Shows the big drop button to players who chose to drop by button, and makes it glow while a claw waits for it.
 class ClawMachineButton final : public Engine::Component {
@@ -23,4 +23,4 @@ private:
     ClawState _state = ClawState::Closed;
 };
 
-}  // namespace Mobile
+}  // namespace Mobile::ClawButton

@@ -10,7 +10,7 @@
 #include "ui/menus/title/credits_screen.h"
 #include "ui/menus/title/start_menu.h"
 
-namespace Mobile {
+namespace Mobile::TitleSceneGameState {
 
 FIELDS(TitleSceneStateInterpreter) {
     FIELD(StartMenu);
@@ -40,4 +40,4 @@ void TitleSceneStateInterpreter::ChangeTo(UiState state) {
     }
 }
 
-}  // namespace Mobile
+}  // namespace Mobile::TitleSceneGameState

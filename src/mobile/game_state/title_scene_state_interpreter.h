@@ -7,7 +7,7 @@ namespace UI {
 class StartMenu;
 }
 
-namespace Mobile {
+namespace Mobile::TitleSceneGameState {
 
 /// Works out which of the title scene's screens the player is looking at.
 class TitleSceneStateInterpreter final : public Engine::Component {
@@ -41,4 +41,4 @@ private:
     static inline UiState _currentState = UiState::Gameplay;
 };
 
-}  // namespace Mobile
+}  // namespace Mobile::TitleSceneGameState

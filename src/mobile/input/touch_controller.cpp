@@ -35,8 +35,7 @@ void TouchController::OnCreate() {
     }
     Instance = this;
     Engine::KeepAcrossScenes(Owner());
-    TouchClawDrag::OnClawSwipeTriggered.Subscribe(
-        this, [this](bool grabbed) { _touchTarget = grabbed ? TouchTarget::Claw : _touchTarget; });
+    TouchClawDrag::OnClawSwipeTriggered.Subscribe(this, &TouchController::OnClawPressed);
     GameStateInterpreter::OnStateEnter.Subscribe(
         this, [this](GameState state) { _checkLongPress = state == GameState::PopupReward; });
 }
@@ -50,6 +49,12 @@ void TouchController::Start() {
 void TouchController::OnDestroy() {
     if (Instance == this) {
         Instance = nullptr;
+    }
+}
+
+void TouchController::OnClawPressed(bool grabbed) {
+    if (grabbed) {
+        _touchTarget = TouchTarget::Claw;
     }
 }
 
@@ -93,9 +98,10 @@ void TouchController::EvaluateOneFinger(const Engine::Touch& touch) {
         case ETouchPhase::Began: {
             const bool followsAnother = Engine::Time::RealNow() - _touchStartTime <= _minDoubleTapThreshold;
             BeginContact();
+            _overUi = Is(TouchType::Ui);
             _pressActive = true;
             _touchMovement = Vec2(0.0f);
-            _touchType = followsAnother && !Is(TouchType::Ui) ? TouchType::DoubleShortTap : _touchType;
+            _touchType = followsAnother && !_overUi ? TouchType::DoubleShortTap : _touchType;
             break;
         }
         case ETouchPhase::Moved:
@@ -132,7 +138,9 @@ bool TouchController::Classify(Vec2 movement, bool isReleased) {
         _swipeStart = true;
     }
     if (isReleased && isInside) {
-        _touchType = Is(TouchType::None) ? TouchType::ShortPress : _touchType;
+        if (TouchTypeUndefined()) {
+            _touchType = _overUi ? TouchType::Ui : TouchType::ShortPress;
+        }
         return false;
     }
     const bool usesBothAxes = isReleased || GameStateInterpreter::CurrentGameState() == GameState::Map;

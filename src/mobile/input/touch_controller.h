@@ -99,6 +99,8 @@ private:
     void EvaluatePinch(const Engine::Touch& touch, bool isFirstFinger);
     void EvaluateMouse();
     void CheckLongPress();
+    /// The claw drag took hold of the claw, or let go of it.
+    void OnClawPressed(bool grabbed);
     /// Answers whether the contact was more than a press.
     bool Classify(Engine::Vec2 movement, bool isReleased);
 
@@ -129,6 +131,7 @@ private:
     bool _pressDown = false;
     bool _pressUp = false;
     bool _pressActive = false;
+    bool _overUi = false;  ///< Where the finger's contact began.
     bool _swipeStart = false;
     bool _swipeRelease = false;
     bool _doubleTapUp = false;

@@ -15,9 +15,11 @@ class OptionsMenu;
 class StartMenu;
 }  // namespace UI
 
-namespace Mobile {
-
+namespace Mobile::TitleSceneGameState {
 class TitleSceneStateInterpreter;
+}
+
+namespace Mobile {
 
 /// Turns the title scene into the phone's, on whatever platform the scene carries it.
 class StartSceneOverwriter final : public Engine::Component {
@@ -63,7 +65,7 @@ private:
     int _characterSelectionToApply = 2;
     Engine::Ref<Engine::SceneObject> _sideButtonParent;
     Engine::Ref<UI::IntroVideoPlayer> _introVideoPlayer;
-    Engine::Ref<TitleSceneStateInterpreter> _stateInterpreter;
+    Engine::Ref<TitleSceneGameState::TitleSceneStateInterpreter> _stateInterpreter;
     Engine::Ref<Engine::SceneObject> _screenSpaceWorldCanvas;
     Engine::Ref<Engine::SceneObject> _screenSpaceWorldSaveArea;
     bool _addPlatformButtons = true;

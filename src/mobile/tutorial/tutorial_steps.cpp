@@ -40,15 +40,16 @@ constexpr Hint kHints[] = {
     {PopupRewardCloseItemInfo, "RewardCloseItemInfo", Remark, Lower, Do::Tap, Input::UICancel},
     {PopupRewardRequestAction, "RewardRequestAction", OptionalTask, Upper},
 
+    // Once a preview is filled, its hints sit above it, so that it can be read before it is paid for.
     {Alchemist, "Alchemist", Notice, Center},
     {AlchemistTapItem, "AlchemistTapItem", Task, Lower, Do::Tap},
-    {AlchemistChangeMaterialPreview, "AlchemistChangeMaterialPreview", Task, Lower, Do::Tap,
+    {AlchemistChangeMaterialPreview, "AlchemistChangeMaterialPreview", Task, Upper, Do::Tap,
      Input::SelectRightItemList},
-    {AlchemistRequestAction, "AlchemistRequestAction", OptionalTask, Lower, Do::Tap},
+    {AlchemistRequestAction, "AlchemistRequestAction", OptionalTask, Upper, Do::Tap},
 
     {Upgrade, "Upgrade", Notice, Center},
     {UpgradeTapItem, "UpgradeTapItem", Task, Lower, Do::Tap},
-    {UpgradeRequestAction, "UpgradeRequestAction", OptionalTask, Lower, Do::Tap},
+    {UpgradeRequestAction, "UpgradeRequestAction", OptionalTask, Upper, Do::Tap},
 
     {Recycle, "Recycle", Notice, Center},
     {RecycleTapItem, "RecycleTapItem", Task, Lower, Do::Tap},

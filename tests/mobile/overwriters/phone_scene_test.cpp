@@ -113,6 +113,16 @@ TEST_F(PhoneScene, ADraggedClawGlidesToWhereItWasLetGoAndASwipeSteersItWithoutDr
     EXPECT_TRUE(machine.ClawMovementAllowed());
 }
 
+TEST_F(PhoneScene, ATapOnTheClawWithoutADragLeavesItWhereItIs) {
+    DropBy(ClawTouchInput::Button);
+    const Gameplay::ClawMachine& machine = StartFight();
+    const float start = machine.CurrentClaw->Slider->Position().x;
+    ASSERT_GT(std::abs(start), 1.0f) << "a claw that starts in the middle would hide a pull toward it";
+    Tap(OnScreen(machine.CurrentClaw->Slider->Position() - Vec2(0.0f, 1.0f)), 1.0);
+    EXPECT_NEAR(machine.CurrentClaw->Slider->Position().x, start, 0.01f);
+    EXPECT_TRUE(machine.ClawMovementAllowed());
+}
+
 TEST_F(PhoneScene, TheCloseButtonLeavesTheDeckAndBothOverviewsWithoutPausingOrDropping) {
     DropBy(ClawTouchInput::Tap);
     const Gameplay::ClawMachine& machine = StartFight();

@@ -16,7 +16,7 @@
 namespace Mobile {
 namespace {
 
-using UiState = TitleSceneStateInterpreter::UiState;
+using UiState = TitleSceneGameState::TitleSceneStateInterpreter::UiState;
 
 class PhoneTitle : public ::testing::Test {
 protected:
@@ -44,9 +44,9 @@ TEST_F(PhoneTitle, TheSignInButtonIsAddedUnderTheCreditsAndLeadsBackToPlay) {
 }
 
 TEST_F(PhoneTitle, TheOptionsAreAStateOfTheirOwnAndAGamepadWalksThroughAllTheirRows) {
-    EXPECT_EQ(TitleSceneStateInterpreter::CurrentState(), UiState::StartScreen);
+    EXPECT_EQ(TitleSceneGameState::TitleSceneStateInterpreter::CurrentState(), UiState::StartScreen);
     ASSERT_TRUE(Playtest::Hands::For(Box)->Press(Title.OptionsButton));
-    EXPECT_EQ(TitleSceneStateInterpreter::CurrentState(), UiState::OptionsMenu);
+    EXPECT_EQ(TitleSceneGameState::TitleSceneStateInterpreter::CurrentState(), UiState::OptionsMenu);
 
     const UI::OptionsMenu& options = *Title.OptionsMenu;
     const std::vector<const Engine::Selectable*> rows{

@@ -50,7 +50,8 @@ TEST_F(SupportComponentsTest, TheRefreshButtonShowsWithTheSaveSlotsAndRestsTenSe
         *Spawn("Template: templates/phone_services/title").FindDescendant("RefreshButton")->Get<UI::ExposedButton>();
     RunFrames(2);
     EXPECT_FALSE(button.IsActiveAndEnabled());
-    TitleSceneStateInterpreter::OnStateChange.Raise(TitleSceneStateInterpreter::UiState::SaveSlotScreen);
+    TitleSceneGameState::TitleSceneStateInterpreter::OnStateChange.Raise(
+        TitleSceneGameState::TitleSceneStateInterpreter::UiState::SaveSlotScreen);
     int requests = 0;
     CloudRefreshRequester::OnCloudRefreshRequested.Subscribe(&button, [&] { ++requests; });
     button.OnPointerDown({});

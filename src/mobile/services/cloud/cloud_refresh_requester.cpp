@@ -32,8 +32,8 @@ void CloudRefreshRequester::OnEnable() {
 }
 
 void CloudRefreshRequester::Start() {
-    using UiState = TitleSceneStateInterpreter::UiState;
-    TitleSceneStateInterpreter::OnStateChange.Subscribe(
+    using UiState = TitleSceneGameState::TitleSceneStateInterpreter::UiState;
+    TitleSceneGameState::TitleSceneStateInterpreter::OnStateChange.Subscribe(
         this, [this](UiState state) { Owner().SetActive(state == UiState::SaveSlotScreen); });
     // The title scene never opens on the save-slot screen.
     Owner().SetActive(false);

@@ -37,6 +37,8 @@ public:
     /// Keeps pushing the claw left (-1) or right (1) until told 0. Runs no frames.
     virtual void Steer(int direction) = 0;
     virtual void Drop() { Trigger(Platforms::InputActionIds::DropClaw); }
+    /// Puts a finger down on one point of the screen and slides it to another. False for any device but a finger.
+    virtual bool Drag(Engine::Vec2 /*from*/, Engine::Vec2 /*to*/) { return false; }
 
 protected:
     explicit Hands(Sandbox& sandbox) : _sandbox(sandbox) {}

@@ -42,6 +42,21 @@ public:
         _isSteering = direction != 0;
     }
 
+    bool Drag(Vec2 from, Vec2 to) override {
+        constexpr int kMoves = 12;
+        // Sooner after a tap, the finger would be read as a double tap, which takes no hold of the claw.
+        Game().RunUntil([this] { return Game().Seconds() - _lastLift >= kPauseBetweenTaps; });
+        InputFeed::BeginTouch(kFinger, from);
+        for (int move = 1; move <= kMoves; ++move) {
+            Game().RunFrames();
+            InputFeed::MoveTouch(kFinger, Engine::Lerp(from, to, static_cast<float>(move) / kMoves));
+        }
+        Game().RunFrames();
+        Lift();
+        Settle();
+        return true;
+    }
+
     void Drop() override {
         switch (Platforms::Runtime::Settings->ActiveSettings.ClawTouchInput) {
             case Platforms::ClawTouchInput::Tap:
@@ -60,7 +75,7 @@ public:
 private:
     void PressDropButton() {
         for (Engine::Selectable* control : Engine::Selectable::AllEnabled()) {
-            if (control->Owner().Get<Mobile::ClawMachineButton>()) {
+            if (control->Owner().Get<Mobile::ClawButton::ClawMachineButton>()) {
                 Press(control);
                 return;
             }

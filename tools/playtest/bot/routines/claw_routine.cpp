@@ -1,7 +1,9 @@
 #include <algorithm>
 
+#include "engine/core/log.h"
 #include "engine/physics/body.h"
 #include "engine/physics/collider.h"
+#include "engine/render/camera.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
@@ -11,6 +13,7 @@
 #include "gameplay/machines/claws/kinds/magnet_claw.h"
 #include "gameplay/machines/claws/kinds/propeller_claw.h"
 #include "gameplay/run/game.h"
+#include "mobile/input/touch_claw_drag.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/judgement.h"
 
@@ -31,6 +34,12 @@ constexpr float kSteepestBlow = 35.0f;
 constexpr float kFlattestBlow = 60.0f;
 /// From the saucer to the middle of the jet that blows toward the chute.
 constexpr float kJetReach = 1.6f;
+/// From the claw's slider to where a finger takes hold of it.
+constexpr Engine::Vec2 kFingerOnClaw{0.0f, -1.0f};
+/// Of the grabs by a finger, those that drag the claw rather than swipe it.
+constexpr float kShareOfDrags = 0.5f;
+/// A claw this close to its spot needs no more steering.
+constexpr float kNearEnough = 0.05f;
 
 bool CanSteer() {
     const Gameplay::Game* game = RunningGame();
@@ -70,10 +79,31 @@ void SteerUntil(Bot& bot, int direction, const std::function<bool()>& done) {
     bot.Game().RunFrames(2);
 }
 
+/// A finger may take hold of the claw and drag it there; if it misses, the drag steers like any swipe.
+void DragOver(Bot& bot, const ClawMachine& machine, float x) {
+    const Engine::Camera* camera = Engine::Camera::Main();
+    if (!camera) {
+        return;
+    }
+    const Engine::Vec2 grip = machine.CurrentClaw->Slider->Position() + kFingerOnClaw;
+    if (bot.Hand().Drag(camera->WorldToScreen(grip), camera->WorldToScreen({x, grip.y}))) {
+        const Mobile::TouchClawDrag* drag = Mobile::TouchClawDrag::Instance;
+        bot.Game().RunUntil([drag] { return !CanSteer() || !drag || !drag->ClawPressed(); }, kLongestSteering);
+        Engine::Log::Info("The bot dragged the claw from {:.2f} to {:.2f} for {:.2f}", grip.x,
+                          CanSteer() ? machine.CurrentClaw->Slider->Position().x : grip.x, x);
+    }
+}
+
 void MoveOver(Bot& bot, const ClawMachine& machine, float x) {
     const Gameplay::ClawMachineBox& box = *machine.ClawMachineBox;
     const float target = Engine::Clamp(x, box.LeftLimit->Position().x, box.RightLimit->Position().x);
     const auto offset = [&machine, target] { return target - machine.CurrentClaw->Slider->Position().x; };
+    if (bot.Game().Settings().Input == EInputKind::Touch && bot.Chance().Range(0.0f, 1.0f) < kShareOfDrags) {
+        DragOver(bot, machine, target);
+        if (!CanSteer() || std::abs(offset()) < kNearEnough) {
+            return;
+        }
+    }
     const float direction = offset() > 0.0f ? 1.0f : -1.0f;
     SteerUntil(bot, static_cast<int>(direction), [&] { return offset() * direction <= 0.0f; });
 }

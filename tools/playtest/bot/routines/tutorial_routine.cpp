@@ -1,7 +1,11 @@
+#include <array>
+
+#include "engine/core/log.h"
 #include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/run/game.h"
+#include "mobile/tutorial/toggle_holder.h"
 #include "mobile/tutorial/touch_tutorial.h"
 #include "mobile/tutorial/touch_tutorial_tap_target.h"
 #include "platforms/runtime.h"
@@ -51,6 +55,17 @@ std::optional<Engine::Vec2> PlaceToTap(const Mobile::Hint& hint) {
     return target ? std::optional(Engine::RectOf(*target).ScreenRect().Center()) : std::nullopt;
 }
 
+/// Seeds take turns with the three ways of dropping the claw, so that a batch of runs plays with all of them.
+void ChooseDropByTouch(Bot& bot) {
+    static constexpr std::array kChoices{"Tap", "DoubleTap", "Button"};
+    const Mobile::ToggleHolder* choice = Engine::FindFirst<Mobile::ToggleHolder>();
+    const char* name = kChoices.at(static_cast<size_t>(bot.Game().Seed()) % kChoices.size());
+    Engine::SceneObject* toggle = choice ? choice->Owner().FindDescendant(name) : nullptr;
+    if (toggle && bot.Hand().Press(toggle->Get<UI::ExposedButton>())) {
+        Engine::Log::Info("The bot drops the claw by {}", name);
+    }
+}
+
 /// Walking and dropping the claw are left to the routines that do so anyway.
 bool HasHintToFollow() {
     const Mobile::Hint* hint = CurrentHint();
@@ -71,6 +86,9 @@ void FollowHint(Bot& bot) {
         bot.Game().RunUntil(isDone, kLongestSwipe);
         bot.Hand().Steer(0);
         return;
+    }
+    if (hint->State == ClawDropQuestion) {
+        ChooseDropByTouch(bot);
     }
     if (const std::optional<Engine::Vec2> place = PlaceToTap(*hint)) {
         bot.Hand().Click(*place);

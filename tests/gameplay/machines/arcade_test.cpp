@@ -121,6 +121,22 @@ TEST_F(Arcade, TheWheelGivesTheSamePrizesAfterAReload) {
     EXPECT_EQ(spin(), first);
 }
 
+TEST_F(Arcade, PachinkoHangsTheSamePrizeAfterAReload) {
+    Enter("pachinko");
+    const PickupItemSetting* first = TheGame().PachinkoMachine->RewardItem()->Setting;
+    Reload();
+    Box.Await("the board", [] { return TheGame().PachinkoMachine->RewardItem() != nullptr; });
+    EXPECT_EQ(TheGame().PachinkoMachine->RewardItem()->Setting, first);
+}
+
+TEST_F(Arcade, APrizeThatDrawsNoItemGivesNothing) {
+    const SlotMachine& slots = EnterSlots("{Reward: Item, Item: None, Symbol: items/coin}");
+    Spin(slots);
+    EXPECT_TRUE(slots.GetRewardItems().empty());
+    EXPECT_EQ(slots.ItemLabel->Text(), "0/2");
+    EXPECT_EQ(slots.SlotMachineBox->Owner().GetInChildren<PhysicalRewardItem>(), nullptr);
+}
+
 TEST_F(Arcade, LeavingTheWheelForfeitsASpinButNotAPrizeThatHasDropped) {
     Enter("lucky_wheel");
     const LuckyWheel& wheel = *TheGame().LuckyWheel;

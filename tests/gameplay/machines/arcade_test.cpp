@@ -233,5 +233,27 @@ TEST_F(Arcade, TheTumblerOffersWhatFellOutAndTopsUpForWhoeverLeaves) {
     }
 }
 
+TEST_F(Arcade, ATumblerOffersNoMorePerksThanItHolds) {
+    Engine::Content().AddAssets(R"(thick_catalogue: !PickupItemSetting
+  Name: Perks/catalogue/Name
+  Description: Perks/catalogue/Description
+  Image: perks/catalogue
+  Type: Perk
+  DontDrop: true
+  StartValues: {Choices: 10}
+  SpecialPerkEffects: [{SpecialEffect: IncreasePerkChoiceCount, PerkChoiceCountIncrease: Choices}])");
+    Playtest::Give({"thick_catalogue"});
+    Game::UpdatePerks();
+    ASSERT_EQ(TheRun().MaxPerkChoiceCount, 12);
+    Enter("tumbler");
+    const TumblerMachine& machine = *TheGame().TumblerMachine;
+    Box.Await("the drum", [&machine] { return machine.StartButton->IsActiveAndEnabled(); });
+    const ItemList candidates = machine.GetRewardItems();
+    Press(machine.LeaveButton);
+    Box.Await("the offer", [] { return TheGame().InRewardPopup(); }, 20.0);
+    EXPECT_EQ(candidates.size(), 10U);
+    EXPECT_EQ(machine.GetRewardItems(), candidates);
+}
+
 }  // namespace
 }  // namespace Gameplay

@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/ui/label.h"
 #include "gameplay/items/pickup_item_data.h"
+#include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/lucky_wheel/lucky_wheel.h"
 #include "gameplay/machines/pachinko/pachinko_claw.h"
 #include "gameplay/machines/pachinko/pachinko_item.h"
@@ -234,15 +235,10 @@ TEST_F(Arcade, TheTumblerOffersWhatFellOutAndTopsUpForWhoeverLeaves) {
 }
 
 TEST_F(Arcade, ATumblerOffersNoMorePerksThanItHolds) {
-    Engine::Content().AddAssets(R"(thick_catalogue: !PickupItemSetting
-  Name: Perks/catalogue/Name
-  Description: Perks/catalogue/Description
-  Image: perks/catalogue
-  Type: Perk
-  DontDrop: true
-  StartValues: {Choices: 10}
-  SpecialPerkEffects: [{SpecialEffect: IncreasePerkChoiceCount, PerkChoiceCountIncrease: Choices}])");
-    Playtest::Give({"thick_catalogue"});
+    // A catalogue thick enough to ask for more choices than the drum holds.
+    const std::shared_ptr<PickupItemData> catalogue = Playtest::Named<PickupItemSetting>("catalogue").GenerateData();
+    catalogue->BaseValues.at(0).Value = 10.0;
+    Game::Instance->AddNewPerk(catalogue);
     Game::UpdatePerks();
     ASSERT_EQ(TheRun().MaxPerkChoiceCount, 12);
     Enter("tumbler");

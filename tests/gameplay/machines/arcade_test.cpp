@@ -138,6 +138,23 @@ TEST_F(Arcade, APrizeThatDrawsNoItemGivesNothing) {
     EXPECT_EQ(slots.SlotMachineBox->Owner().GetInChildren<PhysicalRewardItem>(), nullptr);
 }
 
+TEST_F(Arcade, AWheelOfEmptySlicesGivesNothing) {
+    Engine::Content().AddAssets(R"(AWheelOfEmptySlicesGivesNothing: !RoomSetting
+  Name: Rooms/lucky_wheel/Name
+  RoomType: Gambling
+  Template: templates/rooms/lucky_wheel
+  GamblingMachineType: LuckyWheel
+  LuckyWheelSettings: [{Item: None}])");
+    Enter("AWheelOfEmptySlicesGivesNothing");
+    const LuckyWheel& wheel = *TheGame().LuckyWheel;
+    EXPECT_TRUE(wheel.GetAllItemsOnTheWheel().empty());
+    const double before = Coins();
+    Press(wheel.StartButton->Button);
+    Box.Await("the map", [] { return TheGame().Map->IsChoosing(); }, 20.0);
+    EXPECT_TRUE(wheel.GetRewardItems().empty());
+    EXPECT_LT(Coins(), before);
+}
+
 TEST_F(Arcade, LeavingTheWheelForfeitsASpinButNotAPrizeThatHasDropped) {
     Enter("lucky_wheel");
     const LuckyWheel& wheel = *TheGame().LuckyWheel;

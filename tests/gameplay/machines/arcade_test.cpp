@@ -77,6 +77,21 @@ TEST_F(Arcade, SlotCouponsPayFiveSpinsAndTwoItemsAreTheLimit) {
     }
 }
 
+TEST_F(Arcade, ASlotMachineNeedsThreeSymbolsThatPay) {
+    const auto addRoom = [](const std::string& name, const std::string& symbols) {
+        Engine::Content().AddAssets(name + R"(: !RoomSetting
+  Name: Rooms/slot_machine/Name
+  RoomType: Gambling
+  Template: templates/rooms/slot_machine
+  GamblingMachineType: SlotMachine
+  SlotMachineSettings: [{Reward: Loss, Symbol: items/fluff}, )" +
+                                    symbols + "]");
+    };
+    EXPECT_THAT([&] { addRoom("two_paying", "{Symbol: items/coin}, {Symbol: items/oar}"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("needs three symbols that are not a loss")));
+    EXPECT_NO_THROW(addRoom("three_paying", "{Symbol: items/coin}, {Symbol: items/oar}, {Symbol: items/pearl}"));
+}
+
 TEST_F(Arcade, ALossNeverShowsThreeAlikeEvenWithOnlyThreeSymbols) {
     const SlotMachine& slots =
         EnterSlots("{Reward: Loss, Symbol: items/fluff}, {Symbol: items/coin, Probability: 1e-9}");

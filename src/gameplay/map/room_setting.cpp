@@ -17,6 +17,7 @@ namespace {
 
 constexpr float kRepeatWeight = 1.0f;
 constexpr float kFirstAppearanceFactor = 10.0f;
+constexpr std::ptrdiff_t kFewestPayingSymbols = 3;
 
 }  // namespace
 
@@ -71,6 +72,16 @@ bool RoomSetting::LoadShorthand(const Engine::ContentNode& node, Engine::Loader&
     ReplaceNPCIfCharacterIsPlayed = node.Find("ReplacementNPC") != nullptr;
     CustomNPCLayer = node.Find("OrderInLayer") != nullptr;
     return false;
+}
+
+void RoomSetting::Validate(Engine::Validation& check) const {
+    if (RoomType != EMapTileType::Gambling || GamblingMachineType != EGamblingMachineType::SlotMachine) {
+        return;
+    }
+    const auto paying = std::ranges::count_if(SlotMachineSettings, [](const SlotMachineSymbolSetting& symbol) {
+        return symbol.Reward != ESlotMachineReward::Loss;
+    });
+    check.Require(paying >= kFewestPayingSymbols, "SlotMachineSettings", "needs three symbols that are not a loss");
 }
 
 bool RoomSetting::IsCombat() const {

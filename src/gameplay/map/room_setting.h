@@ -91,6 +91,8 @@ public:
     Engine::Ref<Room> CreateRoom(Engine::Ref<Dungeon> dungeon) const;
 
     bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
+    /// A slot machine needs three symbols that pay, so that a loss can show three that differ.
+    void Validate(Engine::Validation& check) const;
 };
 
 }  // namespace Gameplay

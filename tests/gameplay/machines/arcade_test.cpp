@@ -2,6 +2,7 @@
 #include "engine/physics/body.h"
 #include "engine/ui/label.h"
 #include "gameplay/items/pickup_item_data.h"
+#include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/machines/lucky_wheel/lucky_wheel.h"
 #include "gameplay/machines/pachinko/pachinko_claw.h"
 #include "gameplay/machines/pachinko/pachinko_item.h"
@@ -76,6 +77,21 @@ TEST_F(Arcade, SlotCouponsPayFiveSpinsAndTwoItemsAreTheLimit) {
     }
 }
 
+TEST_F(Arcade, ASlotMachineNeedsThreeSymbolsThatPay) {
+    const auto addRoom = [](const std::string& name, const std::string& symbols) {
+        Engine::Content().AddAssets(name + R"(: !RoomSetting
+  Name: Rooms/slot_machine/Name
+  RoomType: Gambling
+  Template: templates/rooms/slot_machine
+  GamblingMachineType: SlotMachine
+  SlotMachineSettings: [{Reward: Loss, Symbol: items/fluff}, )" +
+                                    symbols + "]");
+    };
+    EXPECT_THAT([&] { addRoom("two_paying", "{Symbol: items/coin}, {Symbol: items/oar}"); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("needs three symbols that are not a loss")));
+    EXPECT_NO_THROW(addRoom("three_paying", "{Symbol: items/coin}, {Symbol: items/oar}, {Symbol: items/pearl}"));
+}
+
 TEST_F(Arcade, ALossNeverShowsThreeAlikeEvenWithOnlyThreeSymbols) {
     const SlotMachine& slots =
         EnterSlots("{Reward: Loss, Symbol: items/fluff}, {Symbol: items/coin, Probability: 1e-9}");
@@ -119,6 +135,39 @@ TEST_F(Arcade, TheWheelGivesTheSamePrizesAfterAReload) {
     EXPECT_EQ(first.size(), 2U);
     Reload();
     EXPECT_EQ(spin(), first);
+}
+
+TEST_F(Arcade, PachinkoHangsTheSamePrizeAfterAReload) {
+    Enter("pachinko");
+    const PickupItemSetting* first = TheGame().PachinkoMachine->RewardItem()->Setting;
+    Reload();
+    Box.Await("the board", [] { return TheGame().PachinkoMachine->RewardItem() != nullptr; });
+    EXPECT_EQ(TheGame().PachinkoMachine->RewardItem()->Setting, first);
+}
+
+TEST_F(Arcade, APrizeThatDrawsNoItemGivesNothing) {
+    const SlotMachine& slots = EnterSlots("{Reward: Item, Item: None, Symbol: items/coin}");
+    Spin(slots);
+    EXPECT_TRUE(slots.GetRewardItems().empty());
+    EXPECT_EQ(slots.ItemLabel->Text(), "0/2");
+    EXPECT_EQ(slots.SlotMachineBox->Owner().GetInChildren<PhysicalRewardItem>(), nullptr);
+}
+
+TEST_F(Arcade, AWheelOfEmptySlicesGivesNothing) {
+    Engine::Content().AddAssets(R"(AWheelOfEmptySlicesGivesNothing: !RoomSetting
+  Name: Rooms/lucky_wheel/Name
+  RoomType: Gambling
+  Template: templates/rooms/lucky_wheel
+  GamblingMachineType: LuckyWheel
+  LuckyWheelSettings: [{Item: None}])");
+    Enter("AWheelOfEmptySlicesGivesNothing");
+    const LuckyWheel& wheel = *TheGame().LuckyWheel;
+    EXPECT_TRUE(wheel.GetAllItemsOnTheWheel().empty());
+    const double before = Coins();
+    Press(wheel.StartButton->Button);
+    Box.Await("the map", [] { return TheGame().Map->IsChoosing(); }, 20.0);
+    EXPECT_TRUE(wheel.GetRewardItems().empty());
+    EXPECT_LT(Coins(), before);
 }
 
 TEST_F(Arcade, LeavingTheWheelForfeitsASpinButNotAPrizeThatHasDropped) {
@@ -215,6 +264,23 @@ TEST_F(Arcade, TheTumblerOffersWhatFellOutAndTopsUpForWhoeverLeaves) {
         EXPECT_TRUE(!leaves || machine.GetRewardItems() == firstCandidates);
         Tap(Engine::EKey::X);
     }
+}
+
+TEST_F(Arcade, ATumblerOffersNoMorePerksThanItHolds) {
+    // A catalogue thick enough to ask for more choices than the drum holds.
+    const std::shared_ptr<PickupItemData> catalogue = Playtest::Named<PickupItemSetting>("catalogue").GenerateData();
+    catalogue->BaseValues.at(0).Value = 10.0;
+    Game::Instance->AddNewPerk(catalogue);
+    Game::UpdatePerks();
+    ASSERT_EQ(TheRun().MaxPerkChoiceCount, 12);
+    Enter("tumbler");
+    const TumblerMachine& machine = *TheGame().TumblerMachine;
+    Box.Await("the drum", [&machine] { return machine.StartButton->IsActiveAndEnabled(); });
+    const ItemList candidates = machine.GetRewardItems();
+    Press(machine.LeaveButton);
+    Box.Await("the offer", [] { return TheGame().InRewardPopup(); }, 20.0);
+    EXPECT_EQ(candidates.size(), 10U);
+    EXPECT_EQ(machine.GetRewardItems(), candidates);
 }
 
 }  // namespace

@@ -175,6 +175,24 @@ TEST_F(ClawTurn, ThePropellerIsSteeredWhileItBlowsAndTheNextClawIsNot) {
     EXPECT_NEAR(ClawPosition().x, TheBox().StartPosition->Position().x, 0.1f);
 }
 
+TEST_F(ClawTurn, AnEnemysPropellerSweepsWhateverThePlayerHolds) {
+    Spar();
+    const Engine::TaskHandle grab = Playtest::StartEnemyGrab("enemy_propeller");
+    InputFeed::SetKey(EKey::RightArrow, true);
+    float widest = 0.0f;
+    const bool ended = Box.RunUntil(
+        [&] {
+            if (const PropellerClaw* propeller = Engine::FindFirst<PropellerClaw>()) {
+                widest = std::max(widest, propeller->TargetRotation());
+            }
+            return !grab.IsRunning();
+        },
+        30.0);
+    InputFeed::SetKey(EKey::RightArrow, false);
+    ASSERT_TRUE(ended);
+    EXPECT_GT(widest, 100.0f);
+}
+
 TEST_F(ClawTurn, TheBallKnocksOutCollectsAndThenDoubles) {
     Spar({"slingshot", "normal"});
     // Shot straight down, the ball comes back to the same spot after each bounce.

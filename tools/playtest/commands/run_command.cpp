@@ -1,11 +1,15 @@
+#include <algorithm>
 #include <chrono>
 #include <set>
 
 #include <fmt/format.h>
 
+#include "engine/core/enums.h"
 #include "engine/render/renderer.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/fighters/fighter_setting.h"
+#include "gameplay/machines/claw_machine/claw_machine.h"
+#include "gameplay/machines/claws/claw.h"
 #include "gameplay/map/map_data.h"
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
@@ -27,6 +31,7 @@ public:
         _sandbox.SkipsTutorial = false;
         Gameplay::Game::OnEncounterEnded.Subscribe(this, [this](const Gameplay::GameData&, bool) { ++_rooms; });
         _bot.OnRoutine.Subscribe(this, &RecordedRun::ShootOnceARoom);
+        _bot.OnRoutine.Subscribe(this, &RecordedRun::NoteWhatIsPlayed);
     }
     ~RecordedRun() { Gameplay::Game::OnEncounterEnded.Unsubscribe(this); }
     RecordedRun(const RecordedRun&) = delete;
@@ -45,6 +50,8 @@ public:
             .Number("rooms", _rooms)
             .Number("game_seconds", std::round(_sandbox.Seconds()))
             .Number("wall_seconds", wallTime.count())
+            .Texts("rooms_used", {_roomsUsed.begin(), _roomsUsed.end()})
+            .Texts("claws_played", {_clawsPlayed.begin(), _clawsPlayed.end()})
             .Print();
         return outcome == "won" || outcome == "died";
     }
@@ -76,10 +83,28 @@ private:
         }
     }
 
+    /// Each kind of room by what the bot did there, such as "Gambling: pachinko", and each kind of claw it played.
+    void NoteWhatIsPlayed(std::string_view routine) {
+        const Gameplay::Game* game = RunningGame();
+        const auto isRoomRoutine = [routine](const BotRoutine* each) {
+            return each->Name == routine && each->Layer == EBotLayer::Room;
+        };
+        if (!game || routine == "map" || std::ranges::none_of(BotRoutine::All(), isRoomRoutine)) {
+            return;
+        }
+        _roomsUsed.insert(
+            fmt::format("{}: {}", Engine::EnumName(game->Data->MapData->CurrentMapTile()->Type), routine));
+        if (routine == "claw" && game->ClawMachine->CurrentClaw) {
+            _clawsPlayed.insert(std::string(Engine::EnumName(game->ClawMachine->CurrentClaw->Data->Type)));
+        }
+    }
+
     Sandbox _sandbox;
     Bot _bot;
     int _rooms = 0;
     std::set<std::string> _shots;
+    std::set<std::string> _roomsUsed;
+    std::set<std::string> _clawsPlayed;
 };
 
 }  // namespace

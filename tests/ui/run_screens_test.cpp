@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
@@ -146,6 +147,42 @@ TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {
     EXPECT_EQ(Progress().ToJson(), recorded) << "it is on disk before any button is pressed";
     Progress().RegisterRun();
     EXPECT_EQ(Progress().ToJson(), recorded);
+}
+
+TEST_F(RunScreensTest, TheKeysAloneLeaveAWonAndALostRun) {
+    SkipVideos();
+    const auto leaveByKeys = [this] {
+        Box.RunSeconds(0.5);
+        Tap(EKey::DownArrow);
+        EXPECT_TRUE(Engine::EventSystem::Selected()) << "the focus shows";
+        Tap(EKey::Return);
+    };
+    Win();
+    leaveByKeys();
+    EXPECT_TRUE(TheRun().HasExitedRun);
+
+    Playtest::StartRun(Box);
+    const std::int32_t lostRun = TheRun().Seed;
+    TheGame().GameOverScreen->Show();
+    leaveByKeys();
+    Box.RunFrames(3);
+    ASSERT_TRUE(Gameplay::Game::Instance);
+    EXPECT_NE(TheRun().Seed, lostRun) << "it starts again";
+}
+
+TEST_F(RunScreensTest, TheKeysAloneAnswerTheRestartQuestion) {
+    const std::int32_t seed = TheRun().Seed;
+    Tap(EKey::Escape);
+    Box.RunSeconds(0.5);
+    for (const EKey key : {EKey::DownArrow, EKey::DownArrow, EKey::DownArrow, EKey::Return}) {
+        Tap(key);
+    }
+    ASSERT_TRUE(Runtime::Instance->ConfirmationPopup->IsShown());
+    for (const EKey key : {EKey::RightArrow, EKey::Return}) {
+        Tap(key);
+    }
+    Box.RunFrames(3);
+    EXPECT_NE(TheRun().Seed, seed);
 }
 
 TEST_F(RunScreensTest, RestartingFromThePauseScreenNeedsAYes) {

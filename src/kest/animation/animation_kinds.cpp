@@ -40,7 +40,7 @@ std::string AxisLabel(const std::string& property) {
 }
 
 template <int kAxis>
-class LocalPositionAnimation : public AnimationObjectTween<SpatialTransform, float> {
+class AnimationObjectTransformLocalPosition : public AnimationObjectTween<SpatialTransform, float> {
 public:
     bool Additive = false;  ///< The values count from where the object stands at each run.
 
@@ -63,7 +63,7 @@ private:
 
 /// Turns by the eased steps from `ValueFrom` to `ValueTo`, on top of whatever rotation the object has.
 template <int kAxis>
-class AngleAxisAnimation : public AnimationObjectFrameTaskFromTo<SpatialTransform, float> {
+class AnimationObjectTransformAngleAxis : public AnimationObjectFrameTaskFromTo<SpatialTransform, float> {
 public:
     bool Additive = false;  ///< `ValueFrom` counts from the object's angle at each run.
 
@@ -187,27 +187,27 @@ class AnimationObjectTransformLocalScale final : public AnimationObjectTween<Spa
     void Set(const Vec3& value) override { Component->SetLocalScale(value); }
 };
 
-class AnimationObjectTransformAngleAxisX final : public AngleAxisAnimation<0> {
+class AnimationObjectTransformAngleAxisX final : public AnimationObjectTransformAngleAxis<0> {
     REFLECT(AnimationObjectTransformAngleAxisX, AnimationObject);
 };
 
-class AnimationObjectTransformAngleAxisY final : public AngleAxisAnimation<1> {
+class AnimationObjectTransformAngleAxisY final : public AnimationObjectTransformAngleAxis<1> {
     REFLECT(AnimationObjectTransformAngleAxisY, AnimationObject);
 };
 
-class AnimationObjectTransformAngleAxisZ final : public AngleAxisAnimation<2> {
+class AnimationObjectTransformAngleAxisZ final : public AnimationObjectTransformAngleAxis<2> {
     REFLECT(AnimationObjectTransformAngleAxisZ, AnimationObject);
 };
 
-class AnimationObjectTransformLocalPositionX final : public LocalPositionAnimation<0> {
+class AnimationObjectTransformLocalPositionX final : public AnimationObjectTransformLocalPosition<0> {
     REFLECT(AnimationObjectTransformLocalPositionX, AnimationObject);
 };
 
-class AnimationObjectTransformLocalPositionY final : public LocalPositionAnimation<1> {
+class AnimationObjectTransformLocalPositionY final : public AnimationObjectTransformLocalPosition<1> {
     REFLECT(AnimationObjectTransformLocalPositionY, AnimationObject);
 };
 
-class AnimationObjectTransformLocalPositionZ final : public LocalPositionAnimation<2> {
+class AnimationObjectTransformLocalPositionZ final : public AnimationObjectTransformLocalPosition<2> {
     REFLECT(AnimationObjectTransformLocalPositionZ, AnimationObject);
 };
 

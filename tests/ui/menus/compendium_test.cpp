@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
 #include "gameplay/enemies/enemy_setting.h"
@@ -17,6 +19,23 @@ namespace UI {
 namespace {
 
 using enum Platforms::InputActionIds;
+
+/// Takes a fighter's paw away for one test; the content is shared by all of them.
+class WithoutPaw {
+public:
+    explicit WithoutPaw(const Gameplay::FighterSetting& fighter)
+        : Paw(fighter.RewardPaw), _fighter(const_cast<Gameplay::FighterSetting&>(fighter)) {
+        _fighter.RewardPaw = nullptr;
+    }
+    ~WithoutPaw() { _fighter.RewardPaw = Paw; }
+    WithoutPaw(const WithoutPaw&) = delete;
+    WithoutPaw& operator=(const WithoutPaw&) = delete;
+
+    const Gameplay::PickupItemSetting* const Paw;
+
+private:
+    Gameplay::FighterSetting& _fighter;
+};
 
 class Compendium : public TitleFixture {
 protected:
@@ -73,6 +92,18 @@ TEST_F(Compendium, AStickerTooLargeToShareOrToFitLiesAloneInTheMiddle) {
         Album().ShowPage(1);
         EXPECT_EQ(Album().GetCurrentStickers().at(0)->PlacementRect.Center(), Engine::Vec2(0.0f));
     }
+}
+
+TEST_F(Compendium, ThePawPagesPassOverAFighterWithoutAPaw) {
+    const WithoutPaw otter(Fighter("otter"));
+    for (int i = 0; i < 4; ++i) {
+        Gamepad->Trigger(ToggleCompendiumCategories);
+    }
+    ASSERT_EQ(Screen().SelectedCategory(), ECompendiumCategory::Paws);
+    std::set<const Gameplay::PersistentAsset*> paws;
+    ForEachSticker([&paws](const std::shared_ptr<Sticker>& sticker) { paws.insert(sticker->RelatedObject); });
+    EXPECT_EQ(paws.size(), Configuration().Fighters.size() - 1);
+    EXPECT_FALSE(paws.contains(otter.Paw) || paws.contains(nullptr));
 }
 
 TEST_F(Compendium, OnlyAnEnemyThatWasMetHasACardAndItsDetailsCloseAlone) {

@@ -249,7 +249,7 @@ TEST_F(RunSave, OtherVersionsAreRefused) {
 }
 
 TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
-    const Bytes whole = OldSave(GameData::kSaveVersion).Bytes();
+    const Bytes whole = OldSave(GameData::SaveVersion).Bytes();
     for (std::size_t at = 0; at < whole.size(); ++at) {
         EXPECT_THROW(Load({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}), Utils::DamagedDataError)
             << at;

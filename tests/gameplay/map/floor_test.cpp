@@ -1,3 +1,5 @@
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "gameplay/enemies/enemy_setting.h"
@@ -66,6 +68,23 @@ TEST_F(Floors, EveryFloorOfALongRunIsCompleteAndEveryThirdHasABoss) {
             }
         }
     }
+}
+
+TEST_F(Floors, ASeedAlwaysBuildsTheSameFirstFloorAndTheSameFloorsBehindIt) {
+    const auto firstFloors = [] {
+        Utils::BinaryWriter writer;
+        TheRun().MapData->Save(writer);
+        return std::pair(writer.Bytes(), FloorsBehindExits());
+    };
+    std::set<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> distinct;
+    for (int seed = 1; seed <= 6; ++seed) {
+        StartFreshRun(seed);
+        const auto first = firstFloors();
+        StartFreshRun(seed);
+        EXPECT_EQ(firstFloors(), first) << seed;
+        distinct.insert(first);
+    }
+    EXPECT_GT(distinct.size(), 3U);
 }
 
 TEST_F(Floors, TheFloorsBehindTheExitsSurviveAnyNumberOfReloads) {

@@ -166,6 +166,9 @@ class RunSave : public RunTest {
 protected:
     RunSave() { AddKind("sword", "StartValues: {Damage: 6, Hits: 2, Growth: !Persistent 0}"); }
 
+    /// Every shorter save fails as damaged; a flipped byte loads or fails with a message.
+    static void CutOrFlip(const Bytes& whole);
+
     static GameData Load(const Bytes& bytes, bool asActiveRun = true) {
         GameData run;
         Utils::BinaryReader reader(bytes);
@@ -249,7 +252,13 @@ TEST_F(RunSave, OtherVersionsAreRefused) {
 }
 
 TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
-    const Bytes whole = OldSave(GameData::SaveVersion).Bytes();
+    for (const Bytes& whole : {OldSave(GameData::SaveVersion).Bytes(), TheRun().ToByteArray()}) {
+        CutOrFlip(whole);
+    }
+}
+
+void RunSave::CutOrFlip(const Bytes& whole) {
+    SCOPED_TRACE(whole.size());
     for (std::size_t at = 0; at < whole.size(); ++at) {
         EXPECT_THROW(Load({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}), Utils::DamagedDataError)
             << at;

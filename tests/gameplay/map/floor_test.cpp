@@ -129,6 +129,15 @@ TEST_F(Floors, TheSecondBossStaysOnlyWhenDoubledAndBelowTheFifthFloor) {
     }
 }
 
+TEST_F(Floors, ABossRoomLeftWithoutEnemiesNamesNoBoss) {
+    const auto map = Generate("@B", 2);
+    MapTileData& room = map->Map[{1, 0}];
+    ASSERT_NE(room.GetBossEnemy(), nullptr);
+    room.Enemies = std::vector<const EnemySetting*>();
+    EXPECT_EQ(room.GetBossEnemy(), nullptr);
+    EXPECT_EQ(room.GetName(), room.RoomSetting->Name.ToString());
+}
+
 TEST_F(Floors, RoomsFollowTheirRulesAndTheFortuneDecision) {
     RoomSetting anywhere = *Named<RoomSetting>("smith");
     RoomSetting pinned = anywhere;

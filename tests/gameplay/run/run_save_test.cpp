@@ -275,12 +275,20 @@ void RunSave::CutOrFlip(const Bytes& whole) {
 }
 
 TEST_F(RunSave, ContentThatIsGoneIsDroppedUnlessTheRunCannotGoOnWithoutIt) {
+    // The floor below has a boss.
+    const auto exit = std::ranges::find(TheRun().MapData->Map, EMapTileType::Exit, &MapTileData::Type);
+    TheRun().EnterFloor(exit->NextMapData);
+    ASSERT_TRUE(std::ranges::any_of(TheRun().MapData->Map, &MapTileData::GetBossEnemy));
     const Bytes bytes = TheRun().ToByteArray();
     Rules.Items.clear();
     Rules.Enemies.clear();
     const GameData run = Load(bytes);
     EXPECT_TRUE(run.Items.empty() && run.Perks.empty());
-    EXPECT_TRUE(std::ranges::all_of(run.MapData->Map, [](const MapTileData& tile) { return tile.Enemies.empty(); }));
+    for (const MapTileData& tile : run.MapData->Map) {
+        EXPECT_TRUE(tile.Enemies.empty());
+        EXPECT_EQ(tile.GetBossEnemy(), nullptr) << "a boss room that lost its boss names none";
+    }
+    EXPECT_FALSE(run.MapData->GetHighlights().empty());
 
     const auto maps = std::exchange(Rules.Maps, {});
     EXPECT_THROW(Load(bytes), Utils::DamagedDataError);

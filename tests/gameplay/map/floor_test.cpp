@@ -1,3 +1,4 @@
+#include <functional>
 #include <set>
 
 #include <gmock/gmock.h>
@@ -95,6 +96,44 @@ TEST_F(Floors, TheFloorsBehindTheExitsSurviveAnyNumberOfReloads) {
             TheRun().PostLoad();
         }
         EXPECT_EQ(std::pair(FloorsBehindExits(), TheRun().FoughtBosses), before) << floor;
+    }
+}
+
+TEST_F(Floors, ASavedFloorThatCannotBeRightFailsAsDamaged) {
+    const MapData& floor = *TheRun().MapData;
+    const Vec2Int size = floor.Map.Size();
+    const auto saved = [&](const std::function<void(MapData&)>& damage) {
+        MapData copy = floor;
+        damage(copy);
+        Utils::BinaryWriter writer;
+        copy.Save(writer);
+        return writer.Bytes();
+    };
+    const auto sized = [&](int width, int height) {
+        Utils::BinaryWriter writer;
+        writer.WriteInt32(1);
+        writer.WriteSetting(floor.Setting);
+        writer.Write(Vec2Int(0, 0));
+        writer.Write(Vec2Int(width, height));
+        writer.WriteStrings(std::vector<std::string>(1000, "ten bytes"));
+        return writer.Bytes();
+    };
+    const std::vector<std::tuple<const char*, std::vector<std::uint8_t>, bool>> cases{
+        {"as saved", saved([](MapData&) {}), true},
+        {"player left of the floor", saved([](MapData& map) { map.CurrentMapPosition = {-1, 0}; }), false},
+        {"player above the floor", saved([&](MapData& map) { map.CurrentMapPosition = {0, size.y}; }), false},
+        {"last wall piece", saved([](MapData& map) { map.Map[{0, 0}].TileIndex = 46; }), true},
+        {"no such wall piece", saved([](MapData& map) { map.Map[{0, 0}].TileIndex = 47; }), false},
+        {"negative width", sized(-1, 1), false},
+        {"more tiles than bytes", sized(1 << 15, 1 << 15), false},
+    };
+    for (const auto& [name, bytes, loads] : cases) {
+        Utils::BinaryReader reader(bytes);
+        if (loads) {
+            EXPECT_EQ(MapData::Load(reader, GameData::SaveVersion)->Map.Size(), size) << name;
+        } else {
+            EXPECT_THROW(MapData::Load(reader, GameData::SaveVersion), Utils::DamagedDataError) << name;
+        }
     }
 }
 

@@ -236,7 +236,7 @@ std::shared_ptr<PickupItemData> PickupItemData::Load(Utils::BinaryReader& reader
 }
 
 void PickupItemData::PostLoad(std::uint32_t version) {
-    if (version >= GameData::kLastVersionWithItemChange) {
+    if (version >= GameData::LastVersionWithItemChange) {
         return;
     }
     const std::vector<BaseValue> loaded = std::move(BaseValues);

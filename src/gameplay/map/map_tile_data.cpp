@@ -79,12 +79,18 @@ void MapTileData::GenerateEnemies(Engine::Random& random, std::vector<const Enem
                                   const std::vector<std::string>& alreadyVisitedBosses,
                                   const std::vector<std::string>& bossesInSameFloor) {
     Enemies.clear();
-    if (!RoomSetting || !RoomSetting->IsCombat()) {
-        return;
+    if (RoomSetting && RoomSetting->IsCombat()) {
+        Enemies = GenerateEnemyList(random, alreadySpawnedEnemies, alreadyVisitedBosses, bossesInSameFloor);
     }
+}
+
+std::vector<const EnemySetting*> MapTileData::GenerateEnemyList(
+    Engine::Random& random, std::vector<const EnemySetting*>& alreadySpawnedEnemies,
+    const std::vector<std::string>& alreadyVisitedBosses, const std::vector<std::string>& bossesInSameFloor) const {
+    std::vector<const EnemySetting*> enemies;
     const auto weight = [&](const EnemySetting* enemy) {
         return enemy->CalculateSpawnProbability(RoomSetting->IsBossFight(), alreadyVisitedBosses, bossesInSameFloor,
-                                                Enemies, alreadySpawnedEnemies);
+                                                enemies, alreadySpawnedEnemies);
     };
     for (const EnemySpawnSetting& slot : RoomSetting->EnemySpawnSettings) {
         if (random.NextDouble() >= slot.SpawnChance) {
@@ -92,10 +98,11 @@ void MapTileData::GenerateEnemies(Engine::Random& random, std::vector<const Enem
         }
         if (const EnemySetting* enemy =
                 Utils::ArrayUtils::RandomItemProbability(GetPossibleEnemies(slot), weight, random)) {
-            Enemies.push_back(enemy);
+            enemies.push_back(enemy);
             alreadySpawnedEnemies.push_back(enemy);
         }
     }
+    return enemies;
 }
 
 void MapTileData::GenerateEnemiesSimple(Engine::Random& random) {

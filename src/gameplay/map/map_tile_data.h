@@ -63,6 +63,11 @@ public:
     void GenerateEnemies(Engine::Random& random, std::vector<const EnemySetting*>& alreadySpawnedEnemies,
                          const std::vector<std::string>& alreadyVisitedBosses,
                          const std::vector<std::string>& bossesInSameFloor);
+    /// One draw for each of the room's enemy slots; needs a combat room.
+    std::vector<const EnemySetting*> GenerateEnemyList(Engine::Random& random,
+                                                       std::vector<const EnemySetting*>& alreadySpawnedEnemies,
+                                                       const std::vector<std::string>& alreadyVisitedBosses,
+                                                       const std::vector<std::string>& bossesInSameFloor) const;
     void GenerateEnemiesSimple(Engine::Random& random);
     static std::vector<const EnemySetting*> GetPossibleEnemies(const EnemySpawnSetting& slot);
     void GenerateExitMapData(const std::vector<std::string>& otherBosses);

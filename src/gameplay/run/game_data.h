@@ -34,9 +34,9 @@ class StartConfiguration;
 /// A copy has lists of its own, but shares the items, claws, floor and fighter in them.
 class GameData {
 public:
-    static constexpr std::uint32_t kSaveVersion = 43;
-    static constexpr std::uint32_t kLastVersionWithItemChange = 38;
-    static constexpr std::uint32_t kMinimumCompatibleVersion = 20;
+    static constexpr std::uint32_t SaveVersion = 43;
+    static constexpr std::uint32_t LastVersionWithItemChange = 38;
+    static constexpr std::uint32_t MinimumCompatibleVersion = 20;
 
     // Which run this is
     Engine::Guid SavedOnDeviceGuid;

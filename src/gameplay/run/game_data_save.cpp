@@ -178,7 +178,7 @@ void LoadHistory(GameData& run, BinaryReader& reader, std::uint32_t version) {
     run.FoughtBosses = reader.ReadStrings();
 }
 
-/// New fields go at the end of this function and of `GameData::LoadAdditions`, with a raised `kSaveVersion`.
+/// New fields go at the end of this function and of `GameData::LoadAdditions`, with a raised `SaveVersion`.
 void SaveAdditions(const GameData& run, BinaryWriter& writer) {
     writer.WriteDouble(run.CriticalDamageMultiplier);
     writer.WriteBool(run.HasRescuedCaptive);
@@ -221,7 +221,7 @@ std::vector<const PickupItemSetting*> SettingsOfType(const ItemList& items, EPic
 
 void GameData::Save(BinaryWriter& writer) {
     SavedOnDeviceGuid = Mobile::GlobalUniqueDeviceId::GetDeviceId();
-    writer.WriteUInt32(kSaveVersion);
+    writer.WriteUInt32(SaveVersion);
     SaveBelongings(*this, writer);
     SaveMoneyAndModifiers(*this, writer);
     SaveHistory(*this, writer);
@@ -230,7 +230,7 @@ void GameData::Save(BinaryWriter& writer) {
 
 void GameData::Load(BinaryReader& reader, bool loadAsActiveRun) {
     const std::uint32_t version = reader.ReadUInt32();
-    if (version < kMinimumCompatibleVersion || version > kSaveVersion) {
+    if (version < MinimumCompatibleVersion || version > SaveVersion) {
         throw std::runtime_error("Save not compatible");
     }
     LoadBelongings(*this, reader, version);

@@ -1,3 +1,6 @@
+#include <functional>
+#include <set>
+
 #include <gmock/gmock.h>
 
 #include "gameplay/enemies/enemy_setting.h"
@@ -68,6 +71,23 @@ TEST_F(Floors, EveryFloorOfALongRunIsCompleteAndEveryThirdHasABoss) {
     }
 }
 
+TEST_F(Floors, ASeedAlwaysBuildsTheSameFirstFloorAndTheSameFloorsBehindIt) {
+    const auto firstFloors = [] {
+        Utils::BinaryWriter writer;
+        TheRun().MapData->Save(writer);
+        return std::pair(writer.Bytes(), FloorsBehindExits());
+    };
+    std::set<std::pair<std::vector<std::uint8_t>, std::vector<std::uint8_t>>> distinct;
+    for (int seed = 1; seed <= 6; ++seed) {
+        StartFreshRun(seed);
+        const auto first = firstFloors();
+        StartFreshRun(seed);
+        EXPECT_EQ(firstFloors(), first) << seed;
+        distinct.insert(first);
+    }
+    EXPECT_GT(distinct.size(), 3U);
+}
+
 TEST_F(Floors, TheFloorsBehindTheExitsSurviveAnyNumberOfReloads) {
     for (int floor = 1; floor <= 17; ++floor, TakeAnExit()) {
         const auto before = std::pair(FloorsBehindExits(), TheRun().FoughtBosses);
@@ -76,6 +96,44 @@ TEST_F(Floors, TheFloorsBehindTheExitsSurviveAnyNumberOfReloads) {
             TheRun().PostLoad();
         }
         EXPECT_EQ(std::pair(FloorsBehindExits(), TheRun().FoughtBosses), before) << floor;
+    }
+}
+
+TEST_F(Floors, ASavedFloorThatCannotBeRightFailsAsDamaged) {
+    const MapData& floor = *TheRun().MapData;
+    const Vec2Int size = floor.Map.Size();
+    const auto saved = [&](const std::function<void(MapData&)>& damage) {
+        MapData copy = floor;
+        damage(copy);
+        Utils::BinaryWriter writer;
+        copy.Save(writer);
+        return writer.Bytes();
+    };
+    const auto sized = [&](int width, int height) {
+        Utils::BinaryWriter writer;
+        writer.WriteInt32(1);
+        writer.WriteSetting(floor.Setting);
+        writer.Write(Vec2Int(0, 0));
+        writer.Write(Vec2Int(width, height));
+        writer.WriteStrings(std::vector<std::string>(1000, "ten bytes"));
+        return writer.Bytes();
+    };
+    const std::vector<std::tuple<const char*, std::vector<std::uint8_t>, bool>> cases{
+        {"as saved", saved([](MapData&) {}), true},
+        {"player left of the floor", saved([](MapData& map) { map.CurrentMapPosition = {-1, 0}; }), false},
+        {"player above the floor", saved([&](MapData& map) { map.CurrentMapPosition = {0, size.y}; }), false},
+        {"last wall piece", saved([](MapData& map) { map.Map[{0, 0}].TileIndex = 46; }), true},
+        {"no such wall piece", saved([](MapData& map) { map.Map[{0, 0}].TileIndex = 47; }), false},
+        {"negative width", sized(-1, 1), false},
+        {"more tiles than bytes", sized(1 << 15, 1 << 15), false},
+    };
+    for (const auto& [name, bytes, loads] : cases) {
+        Utils::BinaryReader reader(bytes);
+        if (loads) {
+            EXPECT_EQ(MapData::Load(reader, GameData::SaveVersion)->Map.Size(), size) << name;
+        } else {
+            EXPECT_THROW(MapData::Load(reader, GameData::SaveVersion), Utils::DamagedDataError) << name;
+        }
     }
 }
 
@@ -108,6 +166,15 @@ TEST_F(Floors, TheSecondBossStaysOnlyWhenDoubledAndBelowTheFifthFloor) {
         EXPECT_FALSE(second.IsFirstOfTwoBosses);
         EXPECT_NE(first.GetBossEnemy(), second.GetBossEnemy());
     }
+}
+
+TEST_F(Floors, ABossRoomLeftWithoutEnemiesNamesNoBoss) {
+    const auto map = Generate("@B", 2);
+    MapTileData& room = map->Map[{1, 0}];
+    ASSERT_NE(room.GetBossEnemy(), nullptr);
+    room.Enemies = std::vector<const EnemySetting*>();
+    EXPECT_EQ(room.GetBossEnemy(), nullptr);
+    EXPECT_EQ(room.GetName(), room.RoomSetting->Name.ToString());
 }
 
 TEST_F(Floors, RoomsFollowTheirRulesAndTheFortuneDecision) {

@@ -166,6 +166,9 @@ class RunSave : public RunTest {
 protected:
     RunSave() { AddKind("sword", "StartValues: {Damage: 6, Hits: 2, Growth: !Persistent 0}"); }
 
+    /// Every shorter save fails as damaged; a flipped byte loads or fails with a message.
+    static void CutOrFlip(const Bytes& whole);
+
     static GameData Load(const Bytes& bytes, bool asActiveRun = true) {
         GameData run;
         Utils::BinaryReader reader(bytes);
@@ -249,7 +252,13 @@ TEST_F(RunSave, OtherVersionsAreRefused) {
 }
 
 TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
-    const Bytes whole = OldSave(GameData::kSaveVersion).Bytes();
+    for (const Bytes& whole : {OldSave(GameData::SaveVersion).Bytes(), TheRun().ToByteArray()}) {
+        CutOrFlip(whole);
+    }
+}
+
+void RunSave::CutOrFlip(const Bytes& whole) {
+    SCOPED_TRACE(whole.size());
     for (std::size_t at = 0; at < whole.size(); ++at) {
         EXPECT_THROW(Load({whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(at)}), Utils::DamagedDataError)
             << at;
@@ -266,12 +275,20 @@ TEST_F(RunSave, CutOrFlippedBytesFailCleanlyOrLoad) {
 }
 
 TEST_F(RunSave, ContentThatIsGoneIsDroppedUnlessTheRunCannotGoOnWithoutIt) {
+    // The floor below has a boss.
+    const auto exit = std::ranges::find(TheRun().MapData->Map, EMapTileType::Exit, &MapTileData::Type);
+    TheRun().EnterFloor(exit->NextMapData);
+    ASSERT_TRUE(std::ranges::any_of(TheRun().MapData->Map, &MapTileData::GetBossEnemy));
     const Bytes bytes = TheRun().ToByteArray();
     Rules.Items.clear();
     Rules.Enemies.clear();
     const GameData run = Load(bytes);
     EXPECT_TRUE(run.Items.empty() && run.Perks.empty());
-    EXPECT_TRUE(std::ranges::all_of(run.MapData->Map, [](const MapTileData& tile) { return tile.Enemies.empty(); }));
+    for (const MapTileData& tile : run.MapData->Map) {
+        EXPECT_TRUE(tile.Enemies.empty());
+        EXPECT_EQ(tile.GetBossEnemy(), nullptr) << "a boss room that lost its boss names none";
+    }
+    EXPECT_FALSE(run.MapData->GetHighlights().empty());
 
     const auto maps = std::exchange(Rules.Maps, {});
     EXPECT_THROW(Load(bytes), Utils::DamagedDataError);

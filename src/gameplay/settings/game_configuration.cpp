@@ -133,8 +133,8 @@ FIELDS(GameConfiguration) {
     FIELD(DefaultSettings);
     FIELD(AudioSettings);
     FIELD(MainMixer);
-    FIELD(SoundEffectSourceTemplate);
-    FIELD(MusicSourceTemplate);
+    FIELD(SoundEffectTemplate);
+    FIELD(MusicTemplate);
     FIELD(MusicCrossFadeTime);
     FIELD(Videos);
     FIELD(ItemSpriteMaterial);

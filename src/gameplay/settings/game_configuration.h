@@ -147,8 +147,8 @@ public:
     std::vector<const Platforms::DefaultSettings*> DefaultSettings;
     const Platforms::AudioSettings* AudioSettings = nullptr;
     const Engine::AudioMixer* MainMixer = nullptr;
-    Engine::Ref<Engine::AudioSource> SoundEffectSourceTemplate;
-    Engine::Ref<Engine::AudioSource> MusicSourceTemplate;
+    Engine::Ref<Engine::AudioSource> SoundEffectTemplate;
+    Engine::Ref<Engine::AudioSource> MusicTemplate;
     float MusicCrossFadeTime = 0.0f;
     std::vector<VideoSetting> Videos;
 

@@ -23,8 +23,7 @@ constexpr float kSlowestPitch = 0.1f;
 
 Ref<AudioSource> TakeSource(const SoundEffectSetting& setting, Engine::Vec2 position, float volume,
                             Engine::SceneObject* parent) {
-    const Ref<AudioSource> source =
-        Engine::ObjectPool::Spawn(Runtime::Configuration->SoundEffectSourceTemplate, parent);
+    const Ref<AudioSource> source = Engine::ObjectPool::Spawn(Runtime::Configuration->SoundEffectTemplate, parent);
     source->Owner().SetPosition(position);
     source->Clip = setting.RandomClip ? Utils::ArrayUtils::RandomOrDefault(setting.Clips) : setting.Clip;
     source->Group = setting.Group;

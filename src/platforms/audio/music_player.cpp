@@ -64,7 +64,7 @@ void MusicPlayer::PlayMusic(const MusicSetting* musicSetting, bool loop, bool fo
         return;
     }
     for (const MusicLayer& layer : musicSetting->Layers) {
-        const Ref<AudioSource> source = Engine::Instantiate(Runtime::Configuration->MusicSourceTemplate, &Owner());
+        const Ref<AudioSource> source = Engine::Instantiate(Runtime::Configuration->MusicTemplate, &Owner());
         source->Clip = layer.Clip;
         source->Group = layer.Group;
         source->Volume = 0.0f;

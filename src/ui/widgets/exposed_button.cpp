@@ -214,9 +214,9 @@ bool ExposedButton::CheckAction() {
 bool ExposedButton::CheckHold() {
     _holdTimer = Input::ActionHeld(InputAction) ? _holdTimer + Engine::Time::RealDelta() : 0.0f;
     if (HoldTimerFillImage) {
-        HoldTimerFillImage->FillAmount = _holdTimer / kButtonHoldTime;
+        HoldTimerFillImage->FillAmount = _holdTimer / ButtonHoldTime;
     }
-    if (_holdTimer < kButtonHoldTime) {
+    if (_holdTimer < ButtonHoldTime) {
         return false;
     }
     _holdTimer = 0.0f;

@@ -21,7 +21,7 @@ class NavigationLayer;
 class ExposedButton : public SelectableUIElement {
     REFLECT(ExposedButton, SelectableUIElement);
 
-    static constexpr float kButtonHoldTime = 0.75f;
+    static constexpr float ButtonHoldTime = 0.75f;
 
     std::vector<Engine::Ref<Engine::SceneObject>> ShowOnHover;
     std::vector<Engine::Ref<Engine::Graphic>> ColorOnHover;

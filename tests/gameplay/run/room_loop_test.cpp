@@ -12,6 +12,7 @@
 #include "platforms/save_settings.h"
 #include "playtest/bot/bot.h"
 #include "support/scene_test.h"
+#include "ui/hud/overviews/combat_overview_display.h"
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
@@ -65,8 +66,12 @@ TEST_F(RoomLoop, AWonFightPaysOneItemAndReturnsToTheMap) {
     EnterRoom(Box, EMapTileType::Fight);
     EXPECT_EQ(WinAndReadOffer().size(), 3U);
 
-    Tap(Engine::EKey::C);
+    for (const Engine::EKey key : {Engine::EKey::C, Engine::EKey::V}) {
+        Tap(key);
+        EXPECT_TRUE(TheGame().InRewardPopup());
+    }
     EXPECT_FALSE(TheGame().ClawMachineOverview->IsShown()) << "an overview must not throw the reward away";
+    EXPECT_FALSE(TheGame().DungeonOverview->IsShown());
     EXPECT_EQ(Engine::Time::Scale(), 0.0f);
 
     WinUntil(IsOnMap);
@@ -132,6 +137,22 @@ TEST_F(RoomLoop, DeathDeletesTheSaveAndShowsTheEnd) {
     EXPECT_TRUE(HasSave());
     Playtest::Bot(Box).PlayUntil([] { return TheGame().GameOverScreen->IsShown(); });
     EXPECT_FALSE(HasSave());
+}
+
+TEST_F(RoomLoop, AStampCopiesADeckItemAfterAFightButNothingFromAnEmptyDeck) {
+    Playtest::Give({"rubber_stamp"});
+    TheRun().Perks.back()->PerkCount = 3;  // Each copy adds its chance: three of them never miss.
+    const std::size_t deckSize = TheRun().Items.size();
+    EnterRoom(Box, EMapTileType::Fight, {"crab"});
+    WinAndReadOffer();
+    EXPECT_EQ(TheRun().Items.size(), deckSize + 1);
+
+    WinUntil(IsOnMap);
+    TheRun().Fighter->Health = 1.0;
+    TheRun().Items.clear();
+    EnterRoom(Box, EMapTileType::Fight, {"crab", "shrimp"});
+    Playtest::Bot(Box).PlayUntil([] { return TheGame().GameOverScreen->IsShown(); });
+    EXPECT_TRUE(TheRun().Items.empty());
 }
 
 TEST_F(RoomLoop, TheLastBossHealsAndOffersTheEnd) {

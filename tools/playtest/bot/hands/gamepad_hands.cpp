@@ -119,7 +119,7 @@ private:
     bool Reach(Selectable& control) override {
         const auto* button = dynamic_cast<const UI::ExposedButton*>(&control);
         if (button && BindingOf(button->InputAction)) {
-            constexpr double kHoldSeconds = UI::ExposedButton::kButtonHoldTime + 0.1;
+            constexpr double kHoldSeconds = UI::ExposedButton::ButtonHoldTime + 0.1;
             Hold(button->InputAction, button->TriggerOnHold ? kHoldSeconds : 0.0);
             return true;
         }

@@ -39,6 +39,10 @@ void NormalClaw::FixedUpdate() {
 }
 
 Engine::Task NormalClaw::Drop() {
+    return ClawMachinePickUpRoutine();
+}
+
+Engine::Task NormalClaw::ClawMachinePickUpRoutine() {
     co_await ReachDown();
     Machine->OnClawDropedUnInterrupted(*this);
     co_await Grip();

@@ -29,6 +29,8 @@ private:
     Engine::Task Drop() override;
     void FixedUpdate() override;
 
+    /// The player's grab: down until the pile holds it back, close, lift, carry to the tray and let go.
+    Engine::Task ClawMachinePickUpRoutine();
     Engine::Task ReachDown();
     Engine::Task Grip();
 };

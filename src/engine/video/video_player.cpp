@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include <malloc.h>
+
 #include "engine/assets/content_library.h"
 #include "engine/assets/fields.h"
 #include "engine/audio/audio_output.h"
@@ -43,7 +45,13 @@ bool VideoPlayer::Open(const std::filesystem::path& file) {
 
 void VideoPlayer::Stop() {
     _sound.reset();
+    const bool wasOpen = _decoder != nullptr;
     _decoder.reset();
+    if (wasOpen) {
+        // The decoder's pictures are large enough that the allocator keeps their pages for the next ones, which may
+        // be an hour away: give them back.
+        malloc_trim(0);
+    }
     _time = 0.0;
     _isFinished = false;
 }

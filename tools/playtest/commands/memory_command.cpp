@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include "engine/scene/scenes.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/map/map_data.h"
@@ -18,6 +19,7 @@ namespace {
 constexpr int kEarlyFloor = 5;
 constexpr int kLateFloor = 40;
 constexpr double kAllowedGrowth = 1.1;
+constexpr double kTitleSeconds = 60.0;
 
 double ResidentMegabytes() {
     double totalPages = 0.0;
@@ -40,6 +42,10 @@ void RigFights(const Gameplay::Game& game) {
 bool Measure(Options options, int seed) {
     options.EndlessTo = kLateFloor + 1;
     Sandbox sandbox(options, seed);
+    // Through the boot and the splash clip, as the game starts, so that floor 5 finds what a player's game has
+    // loaded by then: the video decoder above all, which the splash loads and which stays for good.
+    sandbox.Launch();
+    sandbox.Await("the title", [] { return Engine::Scenes::ActiveName() == "StartScene"; }, kTitleSeconds);
     const Gameplay::Game& game = StartRun(sandbox);
     sandbox.OnFrame.Subscribe(&sandbox, [&game] { RigFights(game); });
     const auto residentAfter = [&](int floor) {

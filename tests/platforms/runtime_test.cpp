@@ -8,6 +8,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite.h"
+#include "gameplay/settings/game_configuration.h"
+#include "platforms/input/glyph_set.h"
 #include "support/platform_test.h"
 
 namespace Platforms {
@@ -143,6 +145,36 @@ TEST_F(RuntimeTest, PromptsShowTheControllerInUse) {
     InputFeed::DisconnectGamepad(unknown);
     RunFrames();
     EXPECT_EQ(GlyphOf(InputActionIds::DropClaw), "none");
+}
+
+TEST_F(RuntimeTest, AKeyPromptComesFromAKeyboardSetAndAButtonPromptFromAGamepadSet) {
+    Launch();
+    const std::vector<const GlyphSet*>& content = Configuration().GlyphSets;
+    const GlyphSet* keys = *std::ranges::find(content, true, &GlyphSet::IsKeyboard);
+    const GlyphSet* letters = *std::ranges::find_if(content, [](const GlyphSet* set) { return set->IsDefault(); });
+    const std::string letterGuid = letters->ControllerGUIDs.front();
+    const int keyB = static_cast<int>(Engine::EKey::B);
+    const int east = static_cast<int>(EGamepadElement::East);
+    struct Case {
+        std::vector<const GlyphSet*> Sets;
+        bool Keyboard;
+        std::string Guid;
+        int Element;
+        std::string Expected;
+    };
+    for (const Case& test : std::vector<Case>{
+             {{letters, keys}, true, letterGuid, keyB, "glyphs/keys/b"},
+             {{letters}, true, "", keyB, "none"},
+             {{keys, letters}, false, letterGuid, east, "glyphs/gamepad/b"},
+             {{keys, letters}, false, "unknown", east, "glyphs/gamepad/b"},
+             {{keys}, false, letterGuid, east, "none"},
+         }) {
+        Gameplay::GameConfiguration configuration;
+        configuration.GlyphSets = test.Sets;
+        const Engine::Sprite* glyph =
+            configuration.GetGlyph(test.Keyboard, true, test.Guid, test.Element, Engine::EAxisRange::Full);
+        EXPECT_EQ(glyph ? glyph->AssetName() : "none", test.Expected) << test.Sets.size() << " " << test.Guid;
+    }
 }
 
 TEST_F(RuntimeTest, EveryActionHasAPromptOnEveryController) {

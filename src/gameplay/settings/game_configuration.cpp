@@ -56,7 +56,7 @@ void SetIDs(const auto& assets) {
 template <typename Test>
 const GlyphSet* FindSet(const std::vector<const GlyphSet*>& sets, bool keyboard, Test servesGamepad) {
     const auto found = std::ranges::find_if(
-        sets, [&](const GlyphSet* set) { return set->IsKeyboard ? keyboard : servesGamepad(*set); });
+        sets, [&](const GlyphSet* set) { return set->IsKeyboard ? keyboard : !keyboard && servesGamepad(*set); });
     return found != sets.end() ? *found : nullptr;
 }
 

@@ -139,6 +139,28 @@ TEST_F(ItemsInTheBox, AnAirStreamBlowsOnlyWhileItsConditionHolds) {
     EXPECT_FALSE(isBlown());
 }
 
+TEST_F(ItemsInTheBox, TheBoxCountsCombatItemsOverTheTrayAndMarksThoseNearTheExitWithinATenth) {
+    const Engine::Rect zone = TheBox().DropZoneTrigger->Bounds();
+    const Engine::Vec2 high{zone.Center().x, zone.Max.y - 1.0f};
+    const PickupItemSetting& marble = Kind();
+    Hang(marble, high - Engine::Vec2{0.6f, 0.0f});
+    Hang(marble, high);
+    PickupItem& other = Hang(Kind(), high + Engine::Vec2{0.6f, 0.0f});
+    Hang(Named<PickupItemSetting>("fluff"), high - Engine::Vec2{0.0f, 0.7f});
+    Box.RunSeconds(0.15);
+    EXPECT_EQ(TheBox().CountItemsInDropZone(), 3);
+    EXPECT_EQ(TheBox().CountIdenticalItemsInDropZone(), 2);
+
+    const Engine::Vec2 exit = TheBox().DisableEffectsTrigger->Bounds().Center();
+    for (const auto& [place, isNearExit] : {std::pair(exit, true), {high + Engine::Vec2{0.6f, 0.0f}, false}}) {
+        other.RigidBody->SetPosition(place);
+        Box.RunSeconds(0.11);
+        EXPECT_EQ(other.IsNearExit, isNearExit);
+        EXPECT_EQ(TheBox().ShouldDisableEffects(other), isNearExit);
+    }
+    EXPECT_FALSE(Machine().CurrentItems.front()->IsNearExit);
+}
+
 TEST_F(ItemsInTheBox, LiquidsLiftLightItemsAndChangeTheirTargetsOnce) {
     const PickupItem& fluff = Put(Named<PickupItemSetting>("fluff"), {0.0f, -5.0f});
     const PickupItem& sword = Put(Sword(), {2.0f, -4.5f});

@@ -10,8 +10,12 @@
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claws/claw.h"
 #include "gameplay/machines/pachinko/pachinko_machine.h"
+#include "gameplay/map/map.h"
+#include "gameplay/map/map_data.h"
+#include "gameplay/map/map_setting.h"
 #include "gameplay/map/room_setting.h"
 #include "gameplay/run/game.h"
+#include "gameplay/run/game_data.h"
 #include "gameplay/run/tool_tip.h"
 #include "mobile/game_state/game_state_interpreter.h"
 #include "platforms/runtime.h"
@@ -165,6 +169,30 @@ TEST_F(PhoneScene, TheMapHasTheTooltipAndARoomHasTheFloorLabelAndTheSkipButton) 
     EXPECT_TRUE(Game.FloorLabel->IsActiveAndEnabled());
     EXPECT_EQ(Game.FloorLabel->Text(), "Floor 1/14");
     EXPECT_TRUE(IsReachable(skip));
+}
+
+TEST_F(PhoneScene, AHeldSwipeWalksTheMapOneTileAtATimeAtTheHoldsPace) {
+    Gameplay::MapSetting floor;
+    floor.MapTiles = "##############\n#@..........>#\n##############";
+    floor.MapType = Gameplay::EMapType::Fight;
+    Game.Data->EnterFloor(floor.GenerateData(Engine::Random::Shared(), 3));
+    Game.Data->MapData->GenerateExitNodes();
+    Game.Map->Init();
+    Box.RunSeconds(1.0);
+    const auto stepsTaken = [this] { return Game.Data->MapData->CurrentMapPosition.x - 1; };
+    const Vec2 start = Engine::Screen::Size() * 0.5f;
+    InputFeed::BeginTouch(0, start);
+    Box.RunFrames(2);
+    InputFeed::MoveTouch(0, start + Vec2{250.0f, 0.0f});
+    Box.RunSeconds(0.2);
+    EXPECT_EQ(stepsTaken(), 1);
+    Box.RunSeconds(1.0);
+    EXPECT_GE(stepsTaken(), 5) << "a longer hold steps faster";
+    EXPECT_LE(stepsTaken(), 7);
+    const int atRelease = stepsTaken();
+    InputFeed::EndTouch(0);
+    Box.RunSeconds(0.5);
+    EXPECT_LE(stepsTaken(), atRelease + 1) << "the release orders no walk";
 }
 
 TEST_F(PhoneScene, TheFightsControlsAreThumbSizedAndKeepInsideTheSafeAreaAsTheScreenChanges) {

@@ -1,3 +1,5 @@
+#include "engine/assets/localization.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
@@ -147,6 +149,42 @@ TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {
     EXPECT_EQ(Progress().ToJson(), recorded) << "it is on disk before any button is pressed";
     Progress().RegisterRun();
     EXPECT_EQ(Progress().ToJson(), recorded);
+}
+
+TEST_F(RunScreensTest, TheLosingVideoSuitsTheDeathAndAWonRunEndsWithout) {
+    struct Case {
+        std::string_view Fighter;
+        int FloorsPastTheEnd;
+        bool InKeeperFight;
+        std::string_view Video;
+        std::string_view Title;
+    };
+    std::string played;
+    Engine::Log::OnMessage().Subscribe(this, [&played](const Engine::LogMessage& message) {
+        if (message.Text.starts_with("Play Video: ")) {
+            played = message.Text.substr(std::string_view("Play Video: ").size());
+        }
+    });
+    const int end = Runtime::Configuration->EndFloor;
+    for (const Case& death : {Case{"", -2, false, "OutroLose", "MainScene/GameOverScreen/Title"},
+                              Case{"", -2, true, "KeeperOutroLose", "MainScene/GameOverScreen/Title"},
+                              Case{"keeper", -2, true, "", "MainScene/GameOverScreen/Title"},
+                              Case{"", 1, true, "", "MainScene/GameOverScreen/TitleWon"}}) {
+        Playtest::StartRun(Box, death.Fighter);
+        played.clear();
+        TheFloor().Floor = end + death.FloorsPastTheEnd;
+        if (death.InKeeperFight) {
+            TheFloor().CurrentMapTile()->RoomSetting = &Named<Gameplay::RoomSetting>("keeper_fight");
+        }
+        UI::GameOverScreen& screen = *TheGame().GameOverScreen;
+        screen.Show();
+        Box.RunFrames(2);
+        EXPECT_EQ(played, death.Video) << death.Fighter << " on floor " << TheFloor().Floor;
+        TheGame().VideoPlayer->Skip();
+        Box.RunSeconds(0.5);
+        EXPECT_EQ(screen.Title->Text(), Engine::Localization::Translate(std::string(death.Title)));
+    }
+    Engine::Log::OnMessage().Unsubscribe(this);
 }
 
 TEST_F(RunScreensTest, TheKeysAloneLeaveAWonAndALostRun) {
@@ -333,6 +371,16 @@ TEST_F(RunScreensTest, AnUnansweredRestartCountdownSavesAndReturnsToTheTitle) {
     Box.OpenScene("MainScene");
     Box.RunSeconds(1.0);
     EXPECT_EQ(TheRun().Fighter->Health, 7.0);
+}
+
+TEST_F(RunScreensTest, TheRestartCountdownReadsFromTenDownToNothing) {
+    UI::AutomaticRestartPopup& popup = *TheGame().AutomaticRestartPopup;
+    popup.Show(true);
+    Box.RunFrames(1);
+    for (const auto& [seconds, shown] : {std::pair(0.0, "10"), std::pair(4.4, "6"), std::pair(5.3, "0")}) {
+        Box.RunSeconds(seconds);
+        EXPECT_EQ(popup.Text->Text(), fmt::format("Automatic restart in: {} seconds.", shown)) << seconds;
+    }
 }
 
 TEST_F(RunScreensTest, AHoveredLinkExplainsItselfOnlyOnceThatIsSwitchedOn) {

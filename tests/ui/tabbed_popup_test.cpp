@@ -81,6 +81,23 @@ TEST_F(TabbedPopupTest, CouponsComeFirstThenThePriceDoublesUntilItCannotBePaid) 
     EXPECT_EQ(tab.Items, last);
 }
 
+TEST_F(TabbedPopupTest, APriceIsTakenOnlyIfTheBalanceCoversItInTheFrameOfTheClick) {
+    Money() = 30.0;
+    ItemRewardSelectionTab& tab = Offer(ERewardType::RandomItem);
+    BuyButton& reroll = *tab.RerollButton;
+    // Each price is set just before the click, as a price that rises between two frames would be.
+    for (const auto& [price, left] : {std::pair(31.0, 30.0), std::pair(30.0, 0.0), std::pair(0.0, 0.0)}) {
+        const Gameplay::ItemList before = tab.Items;
+        reroll.UpdateCost(price);
+        Click(reroll);
+        EXPECT_EQ(Money(), left) << price;
+        EXPECT_EQ(tab.Items != before, left != 30.0) << price;
+        reroll.UpdateCost(price);
+        Box.RunFrames(1);
+        EXPECT_EQ(reroll.Button->Interactable, price <= Money()) << price;
+    }
+}
+
 TEST_F(TabbedPopupTest, NothingIsBoughtOrSkippedBehindTheDetails) {
     Money() = 100.0;
     const ItemRewardSelectionTab& tab = Offer(ERewardType::RandomItem);

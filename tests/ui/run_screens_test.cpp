@@ -1,4 +1,5 @@
 #include "engine/assets/localization.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
@@ -21,6 +22,8 @@
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
 #include "gameplay/text/text_links.h"
+#include "platforms/audio/audio_settings.h"
+#include "platforms/audio/music_player.h"
 #include "platforms/handlers/file_handler.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
@@ -119,6 +122,32 @@ TEST_F(RunScreensTest, AVideoThatDoesNotOpenFinishesOnce) {
     player.OnFinished.Subscribe(&player, [&endings] { ++endings; });
     Box.RunFrames(5);
     EXPECT_EQ(endings, 1);
+}
+
+TEST_F(RunScreensTest, AWatchedVideoGivesBackTheThemeFromItsMiddleAndNoneLeavesTheMusicAlone) {
+    UI::IntroVideoPlayer& player = *TheGame().VideoPlayer;
+    Platforms::MusicPlayer& music = *Runtime::Instance->MusicPlayer;
+    const Platforms::MusicSetting* theme = Runtime::Configuration->AudioSettings->MainTheme;
+    const auto pieces = Engine::Content().All<Platforms::MusicSetting>();
+    const Platforms::MusicSetting* other = *std::ranges::find_if(pieces, [theme](const auto* m) { return m != theme; });
+    music.PlayStandaloneMusic(other, true, 0.0f);
+    Box.RunFrames(1);
+    SkipVideos();
+    EXPECT_FALSE(TheGame().StartTask(player.PlayAndWait(Gameplay::EVideoType::OutroLose)).IsRunning());
+    EXPECT_EQ(music.CurrentMusic(), other);
+
+    Runtime::Settings->ActiveSettings.SkipIntroVideo = Platforms::OnOff::Off;
+    const Engine::TaskHandle watched = TheGame().StartTask(player.PlayAndWait(Gameplay::EVideoType::OutroLose));
+    Box.RunFrames(2);
+    ASSERT_TRUE(player.IsActiveAndEnabled() && watched.IsRunning());
+    player.Skip();
+    Box.RunFrames(2);
+    EXPECT_FALSE(watched.IsRunning() || player.IsActiveAndEnabled());
+    ASSERT_EQ(music.CurrentMusic(), theme);
+    const auto sources = Engine::FindAll<Engine::AudioSource>();
+    const auto playing = std::ranges::find(sources, theme->Layers.at(0).Clip, &Engine::AudioSource::Clip);
+    ASSERT_NE(playing, sources.end());
+    EXPECT_GE((*playing)->PlaybackTime(), 20.5f);
 }
 
 TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {

@@ -104,5 +104,21 @@ TEST_F(ItemDeckDisplayTest, ClicksToggleTheSelectionUnlessFilteredOutOrHeldLong)
     EXPECT_EQ(clicks, 1);
 }
 
+TEST_F(ItemDeckDisplayTest, StackedPerksShowTheirCountAndAGroupWithoutSelectionOnlyHearsClicks) {
+    const auto coupon = Make("smith_coupon", 1).front();
+    coupon->PerkCount = 3;
+    Group().NoSelection = true;
+    Grid().Init({coupon, Make("oar", 1).front()});
+    Settle();
+    EXPECT_EQ(Grid().Items[0]->AmountLabel->Text(), "3");
+    EXPECT_EQ(Grid().Items[1]->AmountLabel->Text(), "");
+    int clicks = 0;
+    Group().ItemClicked.Subscribe(&Group(), [&clicks](ItemDisplay*) { ++clicks; });
+    ClickCell(0);
+    ClickCell(0);
+    EXPECT_EQ(clicks, 2);
+    EXPECT_FALSE(Group().SelectedItem || Group().IsItemSelected(Grid().Items[0]));
+}
+
 }  // namespace
 }  // namespace UI

@@ -1,3 +1,6 @@
+#include "engine/assets/localization.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "engine/scene/scenes.h"
 #include "engine/ui/event_system.h"
@@ -19,6 +22,8 @@
 #include "gameplay/settings/game_configuration.h"
 #include "gameplay/settings/stat_setting.h"
 #include "gameplay/text/text_links.h"
+#include "platforms/audio/audio_settings.h"
+#include "platforms/audio/music_player.h"
 #include "platforms/handlers/file_handler.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
@@ -119,6 +124,32 @@ TEST_F(RunScreensTest, AVideoThatDoesNotOpenFinishesOnce) {
     EXPECT_EQ(endings, 1);
 }
 
+TEST_F(RunScreensTest, AWatchedVideoGivesBackTheThemeFromItsMiddleAndNoneLeavesTheMusicAlone) {
+    UI::IntroVideoPlayer& player = *TheGame().VideoPlayer;
+    Platforms::MusicPlayer& music = *Runtime::Instance->MusicPlayer;
+    const Platforms::MusicSetting* theme = Runtime::Configuration->AudioSettings->MainTheme;
+    const auto pieces = Engine::Content().All<Platforms::MusicSetting>();
+    const Platforms::MusicSetting* other = *std::ranges::find_if(pieces, [theme](const auto* m) { return m != theme; });
+    music.PlayStandaloneMusic(other, true, 0.0f);
+    Box.RunFrames(1);
+    SkipVideos();
+    EXPECT_FALSE(TheGame().StartTask(player.PlayAndWait(Gameplay::EVideoType::OutroLose)).IsRunning());
+    EXPECT_EQ(music.CurrentMusic(), other);
+
+    Runtime::Settings->ActiveSettings.SkipIntroVideo = Platforms::OnOff::Off;
+    const Engine::TaskHandle watched = TheGame().StartTask(player.PlayAndWait(Gameplay::EVideoType::OutroLose));
+    Box.RunFrames(2);
+    ASSERT_TRUE(player.IsActiveAndEnabled() && watched.IsRunning());
+    player.Skip();
+    Box.RunFrames(2);
+    EXPECT_FALSE(watched.IsRunning() || player.IsActiveAndEnabled());
+    ASSERT_EQ(music.CurrentMusic(), theme);
+    const auto sources = Engine::FindAll<Engine::AudioSource>();
+    const auto playing = std::ranges::find(sources, theme->Layers.at(0).Clip, &Engine::AudioSource::Clip);
+    ASSERT_NE(playing, sources.end());
+    EXPECT_GE((*playing)->PlaybackTime(), 20.5f);
+}
+
 TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {
     SkipVideos();
     TheRun().Items.clear();
@@ -147,6 +178,42 @@ TEST_F(RunScreensTest, GameOverRecordsTheRunAtOnceAndSumsItUp) {
     EXPECT_EQ(Progress().ToJson(), recorded) << "it is on disk before any button is pressed";
     Progress().RegisterRun();
     EXPECT_EQ(Progress().ToJson(), recorded);
+}
+
+TEST_F(RunScreensTest, TheLosingVideoSuitsTheDeathAndAWonRunEndsWithout) {
+    struct Case {
+        std::string_view Fighter;
+        int FloorsPastTheEnd;
+        bool InKeeperFight;
+        std::string_view Video;
+        std::string_view Title;
+    };
+    std::string played;
+    Engine::Log::OnMessage().Subscribe(this, [&played](const Engine::LogMessage& message) {
+        if (message.Text.starts_with("Play Video: ")) {
+            played = message.Text.substr(std::string_view("Play Video: ").size());
+        }
+    });
+    const int end = Runtime::Configuration->EndFloor;
+    for (const Case& death : {Case{"", -2, false, "OutroLose", "MainScene/GameOverScreen/Title"},
+                              Case{"", -2, true, "KeeperOutroLose", "MainScene/GameOverScreen/Title"},
+                              Case{"keeper", -2, true, "", "MainScene/GameOverScreen/Title"},
+                              Case{"", 1, true, "", "MainScene/GameOverScreen/TitleWon"}}) {
+        Playtest::StartRun(Box, death.Fighter);
+        played.clear();
+        TheFloor().Floor = end + death.FloorsPastTheEnd;
+        if (death.InKeeperFight) {
+            TheFloor().CurrentMapTile()->RoomSetting = &Named<Gameplay::RoomSetting>("keeper_fight");
+        }
+        UI::GameOverScreen& screen = *TheGame().GameOverScreen;
+        screen.Show();
+        Box.RunFrames(2);
+        EXPECT_EQ(played, death.Video) << death.Fighter << " on floor " << TheFloor().Floor;
+        TheGame().VideoPlayer->Skip();
+        Box.RunSeconds(0.5);
+        EXPECT_EQ(screen.Title->Text(), Engine::Localization::Translate(std::string(death.Title)));
+    }
+    Engine::Log::OnMessage().Unsubscribe(this);
 }
 
 TEST_F(RunScreensTest, TheKeysAloneLeaveAWonAndALostRun) {
@@ -333,6 +400,16 @@ TEST_F(RunScreensTest, AnUnansweredRestartCountdownSavesAndReturnsToTheTitle) {
     Box.OpenScene("MainScene");
     Box.RunSeconds(1.0);
     EXPECT_EQ(TheRun().Fighter->Health, 7.0);
+}
+
+TEST_F(RunScreensTest, TheRestartCountdownReadsFromTenDownToNothing) {
+    UI::AutomaticRestartPopup& popup = *TheGame().AutomaticRestartPopup;
+    popup.Show(true);
+    Box.RunFrames(1);
+    for (const auto& [seconds, shown] : {std::pair(0.0, "10"), std::pair(4.4, "6"), std::pair(5.3, "0")}) {
+        Box.RunSeconds(seconds);
+        EXPECT_EQ(popup.Text->Text(), fmt::format("Automatic restart in: {} seconds.", shown)) << seconds;
+    }
 }
 
 TEST_F(RunScreensTest, AHoveredLinkExplainsItselfOnlyOnceThatIsSwitchedOn) {

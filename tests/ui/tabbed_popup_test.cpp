@@ -1,4 +1,7 @@
+#include "engine/assets/localization.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "gameplay/fighters/fighter_data.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/run/game_data.h"
@@ -6,10 +9,13 @@
 #include "platforms/runtime.h"
 #include "support/scene_test.h"
 #include "ui/popups/item_detail_popup.h"
+#include "ui/tabs/deck_tab.h"
 #include "ui/tabs/item_reward_display.h"
 #include "ui/tabs/item_reward_selection_tab.h"
 #include "ui/tabs/stats_tab.h"
+#include "ui/tabs/switchable_item_list.h"
 #include "ui/widgets/buy_button.h"
+#include "ui/widgets/exposed_button.h"
 
 namespace UI {
 namespace {
@@ -81,6 +87,23 @@ TEST_F(TabbedPopupTest, CouponsComeFirstThenThePriceDoublesUntilItCannotBePaid) 
     EXPECT_EQ(tab.Items, last);
 }
 
+TEST_F(TabbedPopupTest, APriceIsTakenOnlyIfTheBalanceCoversItInTheFrameOfTheClick) {
+    Money() = 30.0;
+    ItemRewardSelectionTab& tab = Offer(ERewardType::RandomItem);
+    BuyButton& reroll = *tab.RerollButton;
+    // Each price is set just before the click, as a price that rises between two frames would be.
+    for (const auto& [price, left] : {std::pair(31.0, 30.0), std::pair(30.0, 0.0), std::pair(0.0, 0.0)}) {
+        const Gameplay::ItemList before = tab.Items;
+        reroll.UpdateCost(price);
+        Click(reroll);
+        EXPECT_EQ(Money(), left) << price;
+        EXPECT_EQ(tab.Items != before, left != 30.0) << price;
+        reroll.UpdateCost(price);
+        Box.RunFrames(1);
+        EXPECT_EQ(reroll.Button->Interactable, price <= Money()) << price;
+    }
+}
+
 TEST_F(TabbedPopupTest, NothingIsBoughtOrSkippedBehindTheDetails) {
     Money() = 100.0;
     const ItemRewardSelectionTab& tab = Offer(ERewardType::RandomItem);
@@ -112,6 +135,28 @@ TEST_F(TabbedPopupTest, EscapeClosesTheDeckViewWithoutPausingHoweverLongItIsHeld
         Box.RunSeconds(0.3);
     }
     EXPECT_FALSE(TheGame().IsPopupShown(true));
+}
+
+TEST_F(TabbedPopupTest, TheDecksTwoListsTakeTurnsAndALoneFinishedTabClosesAtOnce) {
+    Click(*TheGame().BackpackButton);
+    const SwitchableItemList& lists = *Engine::FindFirst<DeckTab>()->Items;
+    ASSERT_TRUE(lists.LeftButton->IsActiveAndEnabled() && lists.RightButton->IsActiveAndEnabled());
+    for (const char* title : {"MainScene/General/PerksTitle", "MainScene/General/ItemsTitle"}) {
+        Click(*lists.LeftButton);
+        EXPECT_EQ(lists.ListTitle->Text(), Engine::Localization::Translate(title));
+    }
+    Tap(EKey::Escape);
+    ASSERT_FALSE(Window().IsShown());
+
+    Window().Init(false);
+    DeckTab* rewards = Engine::Instantiate(TheGame().DeckTabTemplate, Window().ContentParent);
+    rewards->InitFromRewards(*TheRun().Fighter->Setting);
+    Window().AddTab(rewards, true);
+    Box.RunFrames(1);
+    EXPECT_EQ(rewards->Items->ListTitle->Text(), "");
+    EXPECT_FALSE(rewards->Items->LeftButton->IsActiveAndEnabled() || Window().ToggleTabDownActionImage->Enabled());
+    const Engine::TaskHandle wait = TheGame().StartTask(Window().ShowAndWait(false, false));
+    EXPECT_FALSE(wait.IsRunning() || Window().IsShown());
 }
 
 TEST_F(TabbedPopupTest, AGamepadAloneTakesAReward) {

@@ -106,6 +106,24 @@ TEST_F(WidgetsTest, TheNewestLayerHasTheFocusAndTheActions) {
     EXPECT_FALSE(NavigationLayer::CurrentLayer);
 }
 
+TEST_F(WidgetsTest, AHeldEscapeNeverBringsBackALostFocusButAnyOtherPressDoes) {
+    Show(R"(
+  Screen:
+    NavigationLayer: {FirstSelected: Go}
+    Children:
+      Go: {ExposedButton: {}}
+)");
+    Tap(EGamepadElement::DpadDown);
+    ASSERT_TRUE(Get<ExposedButton>("Go").Selected);
+    Engine::EventSystem::SetSelected(nullptr);
+    InputFeed::SetKey(EKey::Escape, true);
+    RunFrames(5);
+    EXPECT_EQ(Engine::EventSystem::Selected(), nullptr);
+    InputFeed::SetKey(EKey::Escape, false);
+    Tap(EGamepadElement::DpadDown);
+    EXPECT_TRUE(Get<ExposedButton>("Go").Selected);
+}
+
 TEST_F(WidgetsTest, TilesShrinkIntoTwoRowsAndTheFocusStopsAtTheirEdges) {
     Show(R"(
   List:

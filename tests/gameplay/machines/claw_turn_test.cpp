@@ -2,12 +2,14 @@
 
 #include "engine/physics/body.h"
 #include "engine/render/line_renderer.h"
+#include "engine/ui/layout/layout_group.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/items/collected_item_data.h"
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/machines/claws/kinds/propeller_claw.h"
 #include "gameplay/machines/claws/kinds/slingshot_claw.h"
 #include "support/machine_test.h"
+#include "ui/hud/claw_layout_override.h"
 #include "ui/hud/collected_item_display.h"
 #include "ui/widgets/exposed_button.h"
 
@@ -173,6 +175,24 @@ TEST_F(ClawTurn, ThePropellerIsSteeredWhileItBlowsAndTheNextClawIsNot) {
     AwaitFinish();
     Box.Await("the next claw", [] { return Machine().ClawMovementAllowed(); });
     EXPECT_NEAR(ClawPosition().x, TheBox().StartPosition->Position().x, 0.1f);
+}
+
+TEST_F(ClawTurn, TheButtonsMakeRoomForThePropellerOnlyWhileItIsInPlay) {
+    Spar({"propeller", "normal"});
+    Engine::SceneObject& row = Engine::FindFirst<UI::ClawLayoutOverride>()->Owner();
+    const auto spacing = [&row] { return row.Get<Engine::LinearLayout>()->Spacing(); };
+    EXPECT_EQ(spacing(), 56.0f);
+    row.SetActive(false);
+    const float usual = spacing();
+    EXPECT_NE(usual, 56.0f);
+    row.SetActive(true);
+    EXPECT_EQ(spacing(), 56.0f);
+
+    Tap(EKey::Space);
+    AwaitFinish();
+    EXPECT_EQ(spacing(), usual);
+    Box.Await("the next claw", [] { return Machine().ClawMovementAllowed(); });
+    EXPECT_EQ(spacing(), usual);
 }
 
 TEST_F(ClawTurn, AnEnemysPropellerSweepsWhateverThePlayerHolds) {

@@ -31,5 +31,27 @@ TEST_F(NotificationScreenTest, AnUnlockIsAnnouncedOnceAndLeavesOnTimeDuringAPaus
     EXPECT_FALSE(notice);
 }
 
+TEST_F(NotificationScreenTest, NoticesOfOneFrameComeAndGoTogetherAndAClearTakesThemMidFade) {
+    Launch();
+    Engine::SceneObject& object = Spawn("Template: templates/popups/notification_screen");
+    NotificationScreen& screen = *object.Get<NotificationScreen>();
+    screen.AddNotification("first", nullptr);
+    screen.AddNotification("second", nullptr);
+    const std::vector<NotificationItem*> notices = object.GetAllInChildren<NotificationItem>();
+    ASSERT_EQ(notices.size(), 2U);
+    RunSeconds(0.1);
+    EXPECT_GT(notices[0]->Canvas->Alpha, 0.0f);
+    EXPECT_LT(notices[0]->Canvas->Alpha, 1.0f);
+    EXPECT_FLOAT_EQ(notices[0]->Canvas->Alpha, notices[1]->Canvas->Alpha);
+    RunSeconds(notices[0]->StayTime + 0.2);
+    EXPECT_TRUE(object.Children().empty());
+
+    screen.AddNotification("third", nullptr);
+    RunSeconds(0.1);
+    screen.Clear();
+    RunFrames(2);
+    EXPECT_TRUE(object.Children().empty());
+}
+
 }  // namespace
 }  // namespace UI

@@ -4,6 +4,8 @@
 #include <functional>
 #include <utility>
 
+#include <malloc.h>
+
 #include "engine/app/preferences.h"
 #include "engine/core/log.h"
 #include "engine/net/url.h"
@@ -80,6 +82,11 @@ std::filesystem::path Application::DataFolder() {
 
 void Application::SetDataFolder(std::filesystem::path folder) {
     Installed().DataFolder = std::move(folder);
+}
+
+void Application::ReturnLargeBlocksWhenFreed() {
+    constexpr int kLargeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
 }
 
 void Application::Quit() {

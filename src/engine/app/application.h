@@ -39,6 +39,10 @@ public:
     /// Tools and tests point this at a throwaway folder.
     static void SetDataFolder(std::filesystem::path folder);
 
+    /// Left to itself the allocator keeps, for each thread, room for the largest picture ever decoded there. Call
+    /// once, before anything is loaded.
+    static void ReturnLargeBlocksWhenFreed();
+
     /// Asks the main loop to end after this frame.
     static void Quit();
     static bool IsQuitRequested();

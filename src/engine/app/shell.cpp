@@ -2,17 +2,22 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
+#include <fstream>
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <SDL.h>
 #include <fmt/format.h>
-#include <malloc.h>
+#include <unistd.h>
 
+#include "engine/app/application.h"
 #include "engine/app/devices.h"
 #include "engine/app/frame_loop.h"
 #include "engine/app/window.h"
 #include "engine/assets/content_library.h"
+#include "engine/core/log.h"
 #include "engine/core/paths.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/render_settings.h"
@@ -26,6 +31,22 @@ using Clock = std::chrono::steady_clock;
 using Duration = std::chrono::duration<double>;
 
 constexpr int kHiddenFrameRate = 20;
+
+/// Seconds since the process began, to a hundredth, as the kernel counts them.
+double SecondsSinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string field;
+    // The start time is the 22nd field; the second, the command's name in brackets, holds no blank for our names.
+    for (int index = 1; index < 22; ++index) {
+        stat >> field;
+    }
+    unsigned long long startTicks = 0;
+    stat >> startTicks;
+    timespec sinceBoot{};
+    clock_gettime(CLOCK_BOOTTIME, &sinceBoot);
+    const double now = static_cast<double>(sinceBoot.tv_sec) + static_cast<double>(sinceBoot.tv_nsec) * 1e-9;
+    return now - static_cast<double>(startTicks) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
 constexpr std::size_t kErrorsTold = 8;
 
 void LoadContent() {
@@ -56,6 +77,7 @@ void PumpEvents(const Window& window, Devices& devices) {
 void RunUntilQuit(const Window& window, Devices& devices) {
     Clock::time_point lastFrame = Clock::now();
     Clock::time_point due = lastFrame;
+    bool hasShownAPicture = false;
     while (!Application::IsQuitRequested()) {
         PumpEvents(window, devices);
         const bool isVisible = window.IsVisible();
@@ -63,6 +85,9 @@ void RunUntilQuit(const Window& window, Devices& devices) {
         RunFrame(Duration(now - std::exchange(lastFrame, now)).count(), [&] {
             if (isVisible) {
                 window.Present();
+                if (!std::exchange(hasShownAPicture, true)) {
+                    Log::Info("Showed the first picture {:.2f} s after the start", SecondsSinceProcessStart());
+                }
             }
         });
         // Counting from when the frame was due, not from when it began, keeps late wake-ups from adding up.
@@ -73,14 +98,8 @@ void RunUntilQuit(const Window& window, Devices& devices) {
     }
 }
 
-/// Left to itself the allocator keeps, for each thread, room for the largest picture ever decoded there.
-void ReturnLargeBlocksWhenFreed() {
-    constexpr int kLargeBlock = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, kLargeBlock);
-}
-
 void Play(Vec2Int windowSize) {
-    ReturnLargeBlocksWhenFreed();
+    Application::ReturnLargeBlocksWhenFreed();
     LoadContent();
     const RenderSettings& settings = RenderSettings::Get();
     Window window(settings.WindowTitle, windowSize);

@@ -75,10 +75,20 @@ void VideoPlayer::Update() {
     _isFinished = true;
 }
 
+void VideoPlayer::OnDisable() {
+    Stop();
+    ReleasePicture();
+}
+
 void VideoPlayer::OnDestroy() {
+    ReleasePicture();
+}
+
+void VideoPlayer::ReleasePicture() {
     if (Target && _picture) {
         Target->SetSprite(nullptr);
     }
+    _picture.reset();
 }
 
 void VideoPlayer::Begin(const std::filesystem::path& file) {

@@ -14,7 +14,8 @@ class Sprite;
 class VideoDecoder;
 class Voice;
 
-/// Plays an MP4 file with its sound on an image, in real time. Disabling it stops the video.
+/// Plays an MP4 file with its sound on an image, in real time. Disabling it stops the video and lets go of its last
+/// picture, which would otherwise hold a screenful of memory for as long as the scene lasts.
 class VideoPlayer final : public Component {
     REFLECT(VideoPlayer, Component);
 
@@ -33,11 +34,12 @@ public:
 
 protected:
     void Update() override;
-    void OnDisable() override { Stop(); }
+    void OnDisable() override;
     void OnDestroy() override;
 
 private:
     void Begin(const std::filesystem::path& file);
+    void ReleasePicture();
     /// False once the last picture has had its time.
     bool CatchUp();
 

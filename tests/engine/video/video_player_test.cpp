@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/time.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 #include "support/fixtures.h"
 #include "support/listener.h"
@@ -33,6 +34,15 @@ TEST_F(VideoPlayerTest, PlaysPicturesAndSoundToTheEndWhileTheGameIsPaused) {
     EXPECT_FALSE(Player.IsFinished());
     ears.PeakAfter(0.2);
     EXPECT_TRUE(Player.IsFinished());
+}
+
+TEST_F(VideoPlayerTest, TheLastPictureStaysAfterTheEndUntilThePlayerIsPutAway) {
+    ASSERT_TRUE(Player.Open(FixturePath("red_then_blue.mp4")));
+    ASSERT_TRUE(RunUntil([&] { return Player.IsFinished(); }, 2.0));
+    const Image& picture = *Player.Target;
+    EXPECT_NE(picture.Sprite(), nullptr);
+    Player.Owner().SetActive(false);
+    EXPECT_EQ(picture.Sprite(), nullptr);
 }
 
 TEST_F(VideoPlayerTest, AMissingOrCutFileNeverLeavesItPlaying) {

@@ -36,6 +36,8 @@ Sandbox::Sandbox(Options options, int seed)
       _dataFolder(std::filesystem::temp_directory_path() / fmt::format("tin-talon-sandbox-{}", getpid())) {
     std::filesystem::remove_all(_dataFolder);
     std::filesystem::create_directories(_dataFolder);
+    // As the game does, so that memory is measured as a player's game uses it.
+    Engine::Application::ReturnLargeBlocksWhenFreed();
     Engine::Random::SetEntropy(seed);
     Engine::DateTime::SetClock([this] { return FirstMoment().AddSeconds(Seconds()); });
     Engine::Log::OnMessage().Subscribe(this, [this](const Engine::LogMessage& message) {

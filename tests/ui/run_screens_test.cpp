@@ -7,6 +7,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
+#include "gameplay/abilities/item_effects/item_effect_setting.h"
 #include "gameplay/abilities/status_effects/status_effect_setting.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/enemies/enemy_setting.h"
@@ -37,6 +38,8 @@
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
+#include "ui/items/item_property_display.h"
+#include "ui/items/item_property_list_display.h"
 #include "ui/items/simple_item_list.h"
 #include "ui/menus/game_over_screen.h"
 #include "ui/menus/intro_video_player.h"
@@ -49,6 +52,7 @@
 #include "ui/services/upgrade_ui.h"
 #include "ui/view/handle_text_mouse_over.h"
 #include "ui/widgets/exposed_button.h"
+#include "utils/loca_helper.h"
 
 namespace {
 
@@ -456,6 +460,52 @@ TEST_F(RunScreensTest, TheGlossaryExplainsEachLinkOnceButEveryRelatedThing) {
     Engine::InputFeed::Click({10.0f, 10.0f}, Engine::EMouseButton::Right);
     Box.RunFrames(3);
     EXPECT_FALSE(details.IsShown());
+}
+
+TEST_F(RunScreensTest, ACardListsItsPropertiesInOrderWithTheirCounters) {
+    PickupItemSetting sword = Named<PickupItemSetting>("tin_sword");
+    sword.Cooldown = 1;
+    sword.HasDropInCooldown = true;
+    PickupItemSetting endless = Named<PickupItemSetting>("tin_sword");
+    endless.Type = Gameplay::EPickupItemType::Perk;
+    endless.IsStackable = true;
+    PickupItemSetting capped = endless;
+    capped.HasStackLimit = true;
+    capped.StackLimit = 3;
+    const auto& sharpened = Named<Gameplay::ItemEffectSetting>("sharpened");
+    const auto& shrunk = Named<Gameplay::ItemEffectSetting>("shrunk");
+    const auto marked = sword.GenerateData();
+    marked->AddEffect(this, sharpened.GenerateData());
+    marked->AddEffect(&sword, sharpened.GenerateData());
+    marked->AddEffect(this, shrunk.GenerateData());
+    const std::string cooldown = Utils::LocaHelper::GetTranslation("Game/ItemProperties/Cooldown/Name");
+    const std::string upgradeable = Utils::LocaHelper::GetTranslation("Game/ItemProperties/Upgradeable/Name");
+    const std::string stackable = Utils::LocaHelper::GetTranslation("Game/ItemProperties/Stackable/Name");
+    const struct {
+        std::shared_ptr<Gameplay::PickupItemData> Item;
+        std::vector<std::string> Icons;
+    } cases[] = {
+        {marked,
+         {"Metal", cooldown + " 1", upgradeable, sharpened.Name.ToString() + " 2", shrunk.Name.ToString() + " 1"}},
+        {endless.GenerateData(), {stackable + " ∞"}},
+        {capped.GenerateData(), {stackable + " 3"}},
+    };
+    const UI::ItemPropertyListDisplay& list = *Runtime::Instance->ItemDetails->ItemDisplay->ItemPropertyList;
+    for (const auto& [item, icons] : cases) {
+        list.Init(*item);
+        std::vector<std::string> shown;
+        for (const auto* icon : list.ItemListParent->GetAllInChildren<UI::ItemPropertyDisplay>()) {
+            if (icon->Owner().IsDestroyed()) {
+                continue;
+            }
+            std::string title;
+            std::string description;
+            icon->GetTooltip(title, description);
+            shown.push_back(icon->CounterLabel->Owner().IsActiveSelf() ? title + " " + icon->CounterLabel->Text()
+                                                                       : title);
+        }
+        EXPECT_EQ(shown, icons) << item->Setting->Name.ToString();
+    }
 }
 
 TEST_F(RunScreensTest, AnEnemysGlossaryExplainsWhatItDropsOnce) {

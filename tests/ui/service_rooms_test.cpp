@@ -180,6 +180,30 @@ TEST_P(ServiceByDeviceTest, AlchemistChangesOneItemOfAStackAndCanChangeItBack) {
     EXPECT_TRUE(Rules.AchievementSetting->Transmuter->IsLocked());
 }
 
+TEST_F(ServiceRoomTest, TheAlchemistKeepsTheChosenMaterialForTheNextItemUnlessItIsThatItemsOwn) {
+    Arrive(EMapTileType::Alchemist, 0.0, {"tin_sword", "star_shield", "oar"});
+    const UI::AlchemistUI& alchemist = *TheGame().AlchemistUI;
+    UI::MaterialChooser& chooser = *alchemist.MaterialChooser;
+    const auto* wood = &Named<Gameplay::ItemMaterialSetting>("wood");
+    ASSERT_TRUE(Hand->Pick(*alchemist.Inventory, 0));
+    for (std::size_t step = 0; step < Rules.ItemMaterials.size() && chooser.GetSelectedMaterial() != wood; ++step) {
+        Hand->Press(chooser.RightButton);
+    }
+    ASSERT_EQ(chooser.GetSelectedMaterial(), wood);
+    ASSERT_TRUE(Hand->Pick(*alchemist.Inventory, 1));
+    ASSERT_NE(alchemist.BeforeItem->Item->Material, wood);
+    EXPECT_EQ(chooser.GetSelectedMaterial(), wood);
+    EXPECT_EQ(alchemist.AfterItem->Item->Material, wood);
+    ASSERT_TRUE(Hand->Pick(*alchemist.Inventory, 2));
+    ASSERT_EQ(alchemist.BeforeItem->Item->Material, wood);
+    std::vector<const Gameplay::ItemMaterialSetting*> others = Rules.ItemMaterials;
+    std::erase(others, wood);
+    EXPECT_EQ(chooser.GetSelectedMaterial(), others.front());
+
+    chooser.Init({wood}, nullptr);
+    EXPECT_FALSE(chooser.LeftButton->Owner().IsActiveSelf() || chooser.RightButton->Owner().IsActiveSelf());
+}
+
 TEST_P(ServiceByDeviceTest, FortuneTellerAsksOnceAndHandsOverTheCardThatWasTaken) {
     Arrive(EMapTileType::FortuneTeller, 0.0, {"oar"});
     UI::FortuneTellerUI& teller = *TheGame().FortuneTellerUI;

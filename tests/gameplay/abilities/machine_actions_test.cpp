@@ -1,4 +1,5 @@
 #include "gameplay/machines/claw_machine/pickup_item.h"
+#include "gameplay/map/room_setting.h"
 #include "support/fight_test.h"
 
 namespace Gameplay {
@@ -92,6 +93,30 @@ TEST_F(MachineActionTest, ItemsReactInTheMachineWhileTheirConditionsHold) {
     Raise(Hero(), OnTurnEnd);
     EXPECT_EQ(Count("{Items: oar}"), 1);
     EXPECT_EQ(Count("{Items: tin_sword}"), 2);
+}
+
+TEST_F(MachineActionTest, AnItemReactsOnceForEachCombatantOfItsKind) {
+    AddPet();
+    AddPet();
+    Drop(
+        "StartValues: {Gain: 2}, MachineEffects: {EffectTrigger: OnTurnEnd, EffectTarget: Pet, "
+        "Ability: {Ability: {Strength: Gain}}}");
+    Play(Combatant::ExecuteStatusEffectsOnAll(OnTurnEnd, _random));
+    EXPECT_EQ(Hero().Data->Strength, 0);
+    for (const Engine::Ref<Pet>& pet : Encounter().Pets) {
+        EXPECT_EQ(pet->Data->Strength, 2);
+    }
+}
+
+TEST_F(MachineActionTest, AMysteryMachineIsFilledOnlyByWhatIsMeantForIt) {
+    Stage(Parse<const RoomSetting*>(
+              "{Name: Rooms/fight/Name, RoomType: MysteryClawMachine, Template: templates/rooms/boardwalk}"),
+          {});
+    for (const auto& [flag, added] : {std::pair("false", 0), {"true", 2}}) {
+        ResetMachine();
+        Use(Hero(), fmt::format("AddItem: {{Item: tin_sword, ItemAmount: 2, TriggerInMysteryRooms: {}}}", flag));
+        EXPECT_EQ(Count("AllItems"), added) << flag;
+    }
 }
 
 TEST_F(MachineActionTest, AGrabInAReactionGoesOnInRealFrames) {

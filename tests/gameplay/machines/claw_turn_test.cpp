@@ -240,6 +240,26 @@ TEST_F(ClawTurn, ThePredictedFlightNeverOutgrowsItsSteps) {
     EXPECT_NEAR(sling->TrajectoryLine->Points.back().y, -5.45f + 0.16f, 0.03f);
 }
 
+TEST_F(ClawTurn, WhatTheHarpoonSpearsIsUsedTwiceUntilTheNextClawComes) {
+    Spar({"harpoon", "normal"});
+    LayOut(Kind(), 5);
+    Grab();
+    const auto& collected = Machine().CollectedItemDisplay->AllCollectedItems;
+    ASSERT_FALSE(collected.empty());
+    for (const auto& item : collected) {
+        EXPECT_EQ(item->UseCount, 2);
+    }
+    // As if they had slipped off the hook.
+    ASSERT_FALSE(Machine().CurrentItems.empty());
+    for (PickupItem* item : Machine().CurrentItems) {
+        item->UseTwiceWhenCollected = true;
+    }
+    Box.Await("the next claw", [] { return Machine().ClawMovementAllowed(); });
+    for (const PickupItem* item : Machine().CurrentItems) {
+        EXPECT_FALSE(item->UseTwiceWhenCollected);
+    }
+}
+
 TEST_F(ClawTurn, AnEnemyUsesWhatItSpearsTwiceAndThePoolGetsItBack) {
     Spar();
     for (const Engine::Ref<Engine::SceneObject>& start : TheBox().EnemyClawStartPoints) {

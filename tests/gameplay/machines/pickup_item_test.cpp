@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
+#include "gameplay/abilities/item_effects/item_condition.h"
+#include "gameplay/machines/liquid/liquid_setting.h"
 #include "gameplay/machines/liquid/water_level.h"
 #include "support/machine_test.h"
 
@@ -36,6 +38,23 @@ TEST_F(ItemsInTheBox, EffectsNeedSomethingToActOnAndStackOncePerSource) {
     EXPECT_EQ(sword.Data->ActiveEffects.at(0)->Count, 1);
     sword.ApplyItemEffect(&second, Effect("sharpened"), false);
     EXPECT_EQ(sword.Data->ActiveEffects.at(0)->Count, 2);
+}
+
+TEST_F(ItemsInTheBox, ABlockEffectTakesToAnItemThatBlocksPlainlyOrThroughItsPet) {
+    const struct {
+        std::string Fields;
+        bool Takes;
+    } cases[] = {
+        {"Abilities: [{Block: 2}]", true},
+        {"Abilities: [{Block: {BlockAmount: 2, Multiply: true}}]", false},
+        {"PetAbilities: [{Block: {BlockAmount: 2, Multiply: true}}]", true},
+        {"Abilities: [{Damage: 2}]", false},
+    };
+    for (const auto& [fields, takes] : cases) {
+        PickupItem& item = Hang(Kind(fields), kMidAir);
+        item.ApplyItemEffect(this, Effect("reinforced"), true);
+        EXPECT_EQ(item.Data->HasEffect(Effect("reinforced")), takes) << fields;
+    }
 }
 
 TEST_F(ItemsInTheBox, ASecondStackOfASizeEffectShrinksTheItemFurther) {
@@ -174,6 +193,36 @@ TEST_F(ItemsInTheBox, LiquidsLiftLightItemsAndChangeTheirTargetsOnce) {
     Box.RunSeconds(0.1);
     EXPECT_EQ(sludge->Setting->AssetName(), "sludge");
     EXPECT_EQ(fluff.Data, sludge);
+}
+
+TEST_F(ItemsInTheBox, TheSubmergedTestNamesTheLiquidsAndCanAskForDryness) {
+    const PickupItem& sword = Put(Sword(), {2.0f, -4.5f});
+    const auto* water = &Named<LiquidSetting>("water");
+    const auto* fizz = &Named<LiquidSetting>("fizz");
+    const auto ask = [](bool dryness, bool anyLiquid, std::vector<const LiquidSetting*> liquids) {
+        Submerged test;
+        test.TriggerIfNotSubmerged = dryness;
+        test.AnyLiquid = anyLiquid;
+        test.Liquids = std::move(liquids);
+        return test;
+    };
+    const struct {
+        Submerged Test;
+        bool WhenDry;
+        bool WhenInWater;
+    } cases[] = {
+        {ask(false, true, {}), false, true},
+        {ask(true, true, {}), true, false},
+        {ask(true, false, {fizz}), true, true},
+        {ask(false, false, {water}), false, true},
+    };
+    for (const auto& [test, dry, wet] : cases) {
+        EXPECT_EQ(test.Check(sword), dry);
+    }
+    Playtest::Flood(Box, "water");
+    for (const auto& [test, dry, wet] : cases) {
+        EXPECT_EQ(test.Check(sword), wet);
+    }
 }
 
 TEST_F(ItemsInTheBox, WaterStopsJustShortOfItsTargetEvenInAPausedGame) {

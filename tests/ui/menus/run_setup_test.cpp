@@ -7,6 +7,7 @@
 #include "gameplay/run/game.h"
 #include "gameplay/settings/start_configuration.h"
 #include "support/title_fixture.h"
+#include "ui/items/big_item_display.h"
 #include "ui/items/item_deck_display.h"
 #include "ui/menus/paws/item_selection_button.h"
 #include "ui/menus/paws/item_selection_popup.h"
@@ -18,6 +19,7 @@
 #include "ui/menus/setup/difficulty_selection_screen.h"
 #include "ui/menus/setup/fighter_skin_selector.h"
 #include "ui/menus/setup/highscore_display.h"
+#include "ui/popups/item_detail_popup.h"
 #include "ui/widgets/dynamic_item_list.h"
 
 namespace UI {
@@ -187,6 +189,21 @@ TEST_F(RunSetup, PawsGoIntoTheRunInSlotOrderWithRepeatsAndWithoutGaps) {
     const Gameplay::PickupItemSetting* paw = Configuration().Fighters.at(1)->RewardPaw;
     EXPECT_THAT(RunSettings().LuckyPaws, ElementsAre(paw, paw));
     EXPECT_EQ(Gameplay::Game::Instance->Data->SaveSlot, 2);
+}
+
+TEST_F(RunSetup, AChosenItemsDetailsShowWhatItWouldBecome) {
+    WinWith(2);
+    Open();
+    Gamepad->Trigger(UISubmit);
+    Gamepad->Trigger(UISubmit);
+    ItemSelectionButton& slot = *Paws().LuckyPawSlots.at(0);
+    slot.Init(Paws().ItemSelectionPopup.Get(), {},
+              Playtest::Named<Gameplay::PickupItemSetting>("tin_sword").GenerateData());
+    Box.RunFrames(2);
+    Gamepad->Trigger(ShowItemDetails);
+    const ItemDetailPopup& details = *Platforms::Runtime::Instance->ItemDetails;
+    ASSERT_TRUE(details.IsShown());
+    EXPECT_TRUE(details.UpgradedDisplay->Owner().IsActiveSelf());
 }
 
 TEST_F(RunSetup, TheKeyboardAloneSetsUpARun) {

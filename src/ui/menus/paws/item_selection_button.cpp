@@ -107,7 +107,7 @@ void ItemSelectionButton::UpdateDetailsButton() const {
     ShowDetailsButton->Owner().SetActive(!_popup->IsShown() && _selectedItem &&
                                          (Selected || !NavigationLayer::IsFocusInUse()));
     if (ShowDetailsButton->Clicked() && !AreItemDetailsShown()) {
-        ShowItemDetails(_selectedItem, false);
+        ShowItemDetails(_selectedItem, true);
     }
 }
 

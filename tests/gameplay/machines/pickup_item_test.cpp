@@ -1,6 +1,8 @@
 #include "engine/core/time.h"
 #include "engine/physics/joints.h"
 #include "engine/physics/physics.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_object.h"
 #include "gameplay/abilities/item_effects/item_condition.h"
 #include "gameplay/machines/liquid/liquid_setting.h"
 #include "gameplay/machines/liquid/water_level.h"
@@ -90,6 +92,19 @@ TEST_F(ItemsInTheBox, AnEaterGrowsByEachNeighbourItEats) {
     Box.RunSeconds(0.1);
     EXPECT_EQ(eater.Data->BaseValues.at(0).Value, 7.0);
     EXPECT_EQ(Machine().CurrentItems.size(), 2U);
+}
+
+TEST_F(ItemsInTheBox, AnEatenItemCrumblesTurnedAsItLay) {
+    HangWith(
+        "ConsumeItems: {Radius: 1, Target: AllItems, ShowParticleEffect: true, "
+        "Particles: templates/effects/bubbles}");
+    PickupItem& eaten = Hang(Kind(), kMidAir + Engine::Vec2{0.8f, 0.0f});
+    eaten.RigidBody->SetRotation(90.0f);
+    const std::size_t before = Engine::FindAll<Engine::ParticleSystem>().size();
+    Box.RunSeconds(0.1);
+    const std::vector<Engine::ParticleSystem*> after = Engine::FindAll<Engine::ParticleSystem>();
+    ASSERT_EQ(after.size(), before + 1);
+    EXPECT_NEAR(after.back()->Owner().Rotation(), 90.0f, 0.5f);
 }
 
 TEST_F(ItemsInTheBox, NeighboursAreUpgradedOrReplacedOnceAndTheDeckEntryStaysPlain) {

@@ -1,7 +1,10 @@
 #include "engine/core/time.h"
+#include "engine/physics/body.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/effectors.h"
 #include "engine/physics/joints.h"
+#include "engine/render/particle_system.h"
+#include "engine/scene/scene_object.h"
 #include "gameplay/abilities/item_effects/proximity_effect.h"
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/items/pickup_item_setting.h"
@@ -131,8 +134,9 @@ void PickupItem::UpdateReplacement(const ProximityEffect& effect) {
 void PickupItem::UpdateConsume(const ProximityEffect& effect) {
     const ConsumeItems& action = effect.ConsumeItems;
     for (PickupItem* item : FindTargets(effect, &action.Target, Evaluate(action.Radius))) {
-        if (action.ShowParticleEffect) {
-            item->PlayParticles(action.Particles);
+        if (action.ShowParticleEffect && action.Particles) {
+            // Turned as the eaten item lay, so that the crumbs fly off along it.
+            Engine::Instantiate(action.Particles, item->Position(), item->RigidBody->Rotation())->Play();
         }
         if (action.PlaySound) {
             Platforms::AudioSystem::PlaySoundEffect(action.Sound);

@@ -1,6 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/files.h"
+#include "engine/input/input_feed.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/text_field.h"
 #include "kest/diagnostics/log_message_recorder.h"
@@ -100,6 +101,27 @@ TEST_F(UserReportTest, ThePlayersTextIsKeptUntilAReportHasArrived) {
     Server.Answer(kUpload, "");
     EXPECT_TRUE(LoopbackServer::Await(LogSaysSent));
     EXPECT_EQ(Field("MessageField").Text(), "");
+}
+
+TEST_F(UserReportTest, TheBackKeyOrTheCancelButtonOfAGamepadClosesTheForm) {
+    OpenForm("");
+    for (const bool byGamepad : {false, true}) {
+        if (!IsShown("Form")) {
+            Press("ReportButton");
+        }
+        Field("MessageField").SetText("Stuck");
+        if (byGamepad) {
+            const int gamepad = Engine::InputFeed::ConnectGamepad();
+            Engine::InputFeed::SetGamepadElement(gamepad, Engine::EGamepadElement::East, 1.0f);
+            RunFrames();
+            Engine::InputFeed::SetGamepadElement(gamepad, Engine::EGamepadElement::East, 0.0f);
+        } else {
+            Engine::InputFeed::TapKey(Engine::EKey::Escape);
+        }
+        RunSeconds(0.3);
+        EXPECT_FALSE(IsShown("Form")) << (byGamepad ? "East button" : "Escape");
+        EXPECT_EQ(Field("MessageField").Text(), "");
+    }
 }
 
 TEST_F(UserReportTest, WithoutAHostTheReportGoesToTheDataFolder) {

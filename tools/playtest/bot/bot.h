@@ -50,7 +50,9 @@ private:
 };
 
 /// What lies on top is dealt with first.
-enum class EBotLayer : std::uint8_t { Interruption, Popup, Screen, Room };
+/// From the top down. A form is a window above all others that the player opens at any time, such as the problem
+/// report.
+enum class EBotLayer : std::uint8_t { Form, Interruption, Popup, Screen, Room };
 
 /// What the bot does on one screen. Defining one enrols it:
 ///

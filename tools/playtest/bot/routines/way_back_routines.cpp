@@ -2,6 +2,7 @@
 
 #include "engine/input/input_feed.h"
 #include "gameplay/run/game.h"
+#include "mobile/services/user_reporting_ui_manager.h"
 #include "playtest/bot/bot.h"
 #include "playtest/bot/judgement.h"
 #include "playtest/bot/top_layer.h"
@@ -67,6 +68,11 @@ UI::ExposedButton* ButtonOfOpenOverview() {
     return game->DungeonOverview->IsShown() ? game->DungeonOverviewButton.Get() : nullptr;
 }
 
+bool IsReportFormOnTop() {
+    const UI::NavigationLayer* layer = UI::NavigationLayer::CurrentLayer;
+    return layer && layer->Owner().GetInParents<Mobile::UserReportingUiManager>();
+}
+
 bool IsGameOver() {
     return RunningGame() && RunningGame()->GameOverScreen->IsShown();
 }
@@ -78,6 +84,9 @@ const BotRoutine kChoice = WayOutOf<UI::ItemSelectionPopup, &UI::ItemSelectionPo
 const BotRoutine kEntry = WayOutOf<UI::InputPopup, &UI::InputPopup::CloseButton>("text_entry");
 const BotRoutine kPause = WayOutOf<UI::PauseScreen, &UI::PauseScreen::ResumeButton>("pause");
 const BotRoutine kIdle = WayOutOf<UI::AutomaticRestartPopup, &UI::AutomaticRestartPopup::CancelButton>("idle");
+// The phone's back key, since the form may stand in front of any other.
+const BotRoutine kReport("report", EBotLayer::Form, IsReportFormOnTop,
+                         [](Bot& /*bot*/) { Engine::InputFeed::TapKey(Engine::EKey::Escape); });
 const BotRoutine kTabs("tabs", EBotLayer::Popup, IsBrowsingTabs, LeaveTabs);
 const BotRoutine kDetails("item_details", EBotLayer::Popup, IsOnTop<UI::ItemDetailPopup>,
                           [](Bot& bot) { bot.Hand().Trigger(InputActionIds::UISubmit); });

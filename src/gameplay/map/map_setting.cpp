@@ -91,6 +91,11 @@ Grid<EMapTileType> MapSetting::Layout() const {
     return layout;
 }
 
+Engine::Vec2Int MapSetting::MapSize() const {
+    const std::vector<std::string> rows = RowsOf(MapTiles);
+    return {rows.empty() ? 0 : static_cast<int>(rows.front().size()), static_cast<int>(rows.size())};
+}
+
 std::shared_ptr<MapData> MapSetting::GenerateData(Engine::Random& random, int floor,
                                                   const std::vector<std::string>& bossesToIgnore) const {
     auto map = std::make_shared<MapData>();

@@ -38,6 +38,8 @@ public:
 
     /// The tiles that `MapTiles` draws. Throws `std::invalid_argument` for ragged rows and unknown characters.
     Grid<EMapTileType> Layout() const;
+    /// Columns and rows, as the template's rows of characters give them.
+    Engine::Vec2Int MapSize() const;
 
     /// A new floor of the running game. The same seed gives the same floor while the run's state is unchanged.
     /// The bosses in `bossesToIgnore` appear only when there is no other.

@@ -35,6 +35,8 @@ struct EnemySpawnSetting {
     EEnemyDifficulty Difficulty = EEnemyDifficulty::Easy;
     float SpawnChance = 1.0f;  ///< From 0 to 1.
 
+    /// Whether `Character` and `Replacement` mean anything for this slot.
+    bool ShowReplacement() const { return SpecificEnemy && ReplaceEnemyIfCharacterIsPlaying; }
     bool LoadShorthand(const Engine::ContentNode& node, Engine::Loader& loader);
 };
 

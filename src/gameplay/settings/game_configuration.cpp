@@ -88,6 +88,9 @@ FIELDS(GameConfiguration) {
     FIELD(TransitionDelay);
     FIELD(AchievementSetting);
     FIELD(AllItems);
+    FIELD(ShowDebugSprites);
+    FIELD(TestRoom);
+    FIELD(SkipRooms);
     FIELD(MainCurrency);
     FIELD(RerollCost);
     FIELD(PerkRerollCost);

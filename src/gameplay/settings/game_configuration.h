@@ -94,6 +94,10 @@ public:
     /// Not content, but derived from it whenever the player's progress is loaded.
     std::shared_ptr<Gameplay::ItemUnlockSettings> ItemUnlockSettings = std::make_shared<Gameplay::ItemUnlockSettings>();
     bool AllItems = false;  ///< Starts every run with every perk, for trying them out.
+    /// Switches for trying out content by hand, kept so that a configuration can carry them. The game reads none.
+    bool ShowDebugSprites = false;
+    const RoomSetting* TestRoom = nullptr;
+    bool SkipRooms = false;
 
     // Prices on the first floor
     const CurrencySetting* MainCurrency = nullptr;

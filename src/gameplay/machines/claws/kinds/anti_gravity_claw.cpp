@@ -55,6 +55,10 @@ void AntiGravityClaw::Init() {
 }
 
 Engine::Task AntiGravityClaw::Drop() {
+    return PickUpRoutine();
+}
+
+Engine::Task AntiGravityClaw::PickUpRoutine() {
     const AntiGravityClawSettings& tuning = Setting().AntigravityClawSettings;
     ChangeGravity();
     std::ranges::for_each(Exhausts, &AntiGravityExhaust::StartExhaust);

@@ -105,6 +105,10 @@ void HarpoonClaw::Init() {
 }
 
 Engine::Task HarpoonClaw::Drop() {
+    return PickUpRoutine();
+}
+
+Engine::Task HarpoonClaw::PickUpRoutine() {
     co_await ShootAndReelIn();
     co_await CarryToTray(Setting().HarpoonClawSettings.MoveSpeed);
     co_await Engine::Seconds(kSettleSeconds);

@@ -42,6 +42,8 @@ private:
     void Init() override;
     Engine::Task Drop() override;
 
+    /// The player's grab, from the drop until the claw tells the machine that its action is over.
+    Engine::Task PickUpRoutine();
     Engine::Task ShootAndReelIn();
 };
 

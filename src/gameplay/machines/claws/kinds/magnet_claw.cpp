@@ -61,6 +61,10 @@ void MagnetClaw::OnDestroyRequested() {
 }
 
 Engine::Task MagnetClaw::Drop() {
+    return PickUpRoutine();
+}
+
+Engine::Task MagnetClaw::PickUpRoutine() {
     co_await ReachDownAndSwitchOn();
     Machine->OnClawDropedUnInterrupted(*this);
     co_await Engine::Seconds(kGatherSeconds);

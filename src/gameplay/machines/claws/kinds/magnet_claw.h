@@ -31,6 +31,8 @@ class MagnetClaw final : public Claw {
     Engine::Task EnemyClawRoutine(Engine::Vec2 startPosition) override;
 
 private:
+    /// The player's grab, from the drop until the claw tells the machine that its action is over.
+    Engine::Task PickUpRoutine();
     void Init() override;
     Engine::Task Drop() override;
     void FixedUpdate() override;

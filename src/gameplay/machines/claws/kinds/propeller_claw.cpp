@@ -90,6 +90,10 @@ void PropellerClaw::SetBlowing(bool blowing) {
 }
 
 Engine::Task PropellerClaw::Drop() {
+    return ClawRoutine();
+}
+
+Engine::Task PropellerClaw::ClawRoutine() {
     SetBlowing(true);
     co_await Engine::Seconds(_remainingBlowTime);
     SetBlowing(false);

@@ -22,6 +22,8 @@ class PropellerClaw final : public AimedClaw {
     Engine::Task EnemyClawRoutine(Engine::Vec2 startPosition) override;
 
 private:
+    /// The player's turn with this claw, from the drop until it tells the machine that its action is over.
+    Engine::Task ClawRoutine();
     void Init() override;
     Engine::Task OnClawSpawned() override;
     Engine::Task Drop() override;

@@ -122,6 +122,10 @@ void SlingshotClaw::ShowTrajectory(Vec2 plannedImpulse) const {
 }
 
 Engine::Task SlingshotClaw::Drop() {
+    return ClawRoutine();
+}
+
+Engine::Task SlingshotClaw::ClawRoutine() {
     _chargeLoop.Stop();
     Platforms::AudioSystem::PlaySoundEffect(Sounds().SlingshotShootSound);
     return LaunchBall();

@@ -42,6 +42,8 @@ class SlingshotClaw final : public AimedClaw {
     std::vector<Engine::Ref<PickupItem>> GetItemsCollectedByEnemy() override { return _collectedItems; }
 
 private:
+    /// The player's turn with this claw, from the drop until it tells the machine that its action is over.
+    Engine::Task ClawRoutine();
     void Init() override;
     Engine::Task OnClawSpawned() override;
     Engine::Task Drop() override;

@@ -36,6 +36,10 @@ void StickyCaneClaw::SetState(EStickyClawState state) {
 }
 
 Engine::Task StickyCaneClaw::Drop() {
+    return PickUpRoutine();
+}
+
+Engine::Task StickyCaneClaw::PickUpRoutine() {
     const StickyCaneClawSettings& tuning = Setting().StickyCaneClawSettings;
     co_await Descend(Box().CaneClawLowLimit->Position().y - kExtraDepth, tuning.DropSpeed);
     co_await Engine::Seconds(kSettleSeconds);

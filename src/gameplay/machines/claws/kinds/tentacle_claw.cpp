@@ -73,6 +73,10 @@ void TentacleClaw::Drift(const TentacleClawArm& arm, float side) const {
 }
 
 Engine::Task TentacleClaw::Drop() {
+    return PickUpRoutine();
+}
+
+Engine::Task TentacleClaw::PickUpRoutine() {
     co_await ReachDown();
     Machine->OnClawDropedUnInterrupted(*this);
     co_await Engine::Seconds(kGatherSeconds);

@@ -17,11 +17,11 @@ FIELDS(ScrollingList) {
     FIELD(Scrollbar).Required();
 }
 
-void ScrollingList::ScrollByInput(Engine::Scrollbar& scrollbar) {
-    const float axis = Engine::Input::Axis(Platforms::InputActionIds::UIVertical);
-    if (axis != 0.0f && Runtime::Settings) {
+void ScrollingList::ScrollByInput(Engine::Scrollbar& scrollbar, Platforms::InputActionIds axis) {
+    const float push = Engine::Input::Axis(axis);
+    if (push != 0.0f && Runtime::Settings) {
         const float speed = Runtime::Settings->ActiveSettings.ScrollSpeed * scrollbar.Size() * 2.0f;
-        scrollbar.SetValue(scrollbar.Value() + axis * speed * Engine::Time::RealDelta());
+        scrollbar.SetValue(scrollbar.Value() + push * speed * Engine::Time::RealDelta());
     }
 }
 

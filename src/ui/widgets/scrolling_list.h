@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "platforms/input/input_action_ids.h"
 
 namespace Engine {
 class Scrollbar;
@@ -15,8 +16,10 @@ class ScrollingList : public Engine::Component {
 
     Engine::Ref<Engine::Scrollbar> Scrollbar;
 
-    /// One frame's worth of that, at the player's scroll speed.
-    static void ScrollByInput(Engine::Scrollbar& scrollbar);
+    /// One frame's worth of that, at the player's scroll speed. A list that lies beside a grid steered by the vertical
+    /// axis scrolls by an axis of its own.
+    static void ScrollByInput(Engine::Scrollbar& scrollbar,
+                              Platforms::InputActionIds axis = Platforms::InputActionIds::UIVertical);
 
 protected:
     void Update() override;

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/ui/controls/slider.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "gameplay/fighters/skin_setting.h"
@@ -242,6 +243,48 @@ TEST_F(RunSetup, ScoresAreListedByGenerationAndLevelAndNotLeftForTheNextFighter)
     Click(*Fighters().CharacterList->Items.at(1));
     EXPECT_THAT(ListedScores(), testing::IsEmpty());
     EXPECT_TRUE(Fighters().CharacterInfoPanel->HighscoreDisplay->NoRunDisplay->IsActiveInHierarchy());
+}
+
+TEST_F(RunSetup, TheScoresScrollOnTheirOwnStickAndKeysWhileTheLeftStickKeepsToTheTiles) {
+    Progress().FloorRecords = {{"badger", false, std::vector<Platforms::DifficultyLevelHighscore>(12, {3, 4, 6})}};
+    Open();
+    Click(*Fighters().CharacterInfoPanel->HighscoreToggle);
+    Engine::Scrollbar& scrollbar = *Fighters().CharacterInfoPanel->HighscoreDisplay->Scrollbar;
+    ASSERT_TRUE(scrollbar.IsActiveAndEnabled());
+    // Halfway, so that a move either way would show.
+    scrollbar.SetValue(0.5f);
+    const DynamicItemListElement* badger = Fighters().CharacterList->SelectedItem;
+    const auto hold = [this, &scrollbar](const std::function<void(float)>& push, float direction) {
+        const float before = scrollbar.Value();
+        push(direction);
+        Box.RunFrames(6);
+        push(0.0f);
+        Box.RunFrames(2);
+        return scrollbar.Value() - before;
+    };
+    // Six frames at the default speed 3 move the bar by 6 / 60 s * 3 * 2 handle sizes.
+    const float step = 0.6f * scrollbar.Size();
+    ASSERT_LT(step, 0.5f);
+
+    const auto key = [](Engine::EKey key) {
+        return [key](float value) { Engine::InputFeed::SetKey(key, value != 0.0f); };
+    };
+    EXPECT_NEAR(hold(key(Engine::EKey::PageDown), 1.0f), -step, 1e-4f);
+    EXPECT_NEAR(hold(key(Engine::EKey::UpArrow), 1.0f), 0.0f, 1e-6f) << "the tiles' key";
+    EXPECT_NEAR(hold(key(Engine::EKey::PageUp), 1.0f), step, 1e-4f);
+    EXPECT_FALSE(Fighters().CharacterList->UsePrimaryNavigationInputOnly);
+
+    const int gamepad = Engine::InputFeed::ConnectGamepad();
+    Engine::InputFeed::TapGamepadButton(gamepad, Engine::EGamepadElement::LeftStick);
+    Box.RunFrames(3);
+    const auto stick = [gamepad](Engine::EGamepadElement element) {
+        return [gamepad, element](float value) { Engine::InputFeed::SetGamepadElement(gamepad, element, value); };
+    };
+    EXPECT_NEAR(hold(stick(Engine::EGamepadElement::RightStickY), -1.0f), -step, 1e-4f);
+    EXPECT_NEAR(hold(stick(Engine::EGamepadElement::LeftStickY), 1.0f), 0.0f, 1e-6f) << "the tiles' stick";
+    EXPECT_NEAR(hold(stick(Engine::EGamepadElement::RightStickY), 1.0f), step, 1e-4f);
+    EXPECT_TRUE(Fighters().CharacterList->UsePrimaryNavigationInputOnly);
+    EXPECT_EQ(Fighters().CharacterList->SelectedItem, badger);
 }
 
 TEST_F(RunSetup, EveryFightersTextsFitInBothLanguages) {

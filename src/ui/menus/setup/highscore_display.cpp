@@ -128,7 +128,8 @@ void HighscoreDisplay::InitHighscoreList(const Records& records, bool isDailycha
 }
 
 void HighscoreDisplay::Update() {
-    ScrollingList::ScrollByInput(*Scrollbar);
+    // The vertical axis belongs to the fighter tiles beside the list.
+    ScrollingList::ScrollByInput(*Scrollbar, Platforms::InputActionIds::UIScrollOnly);
 }
 
 }  // namespace UI

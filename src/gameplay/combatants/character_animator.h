@@ -36,6 +36,7 @@ protected:
 
     const CharacterAnimation& IdleAnimation() const { return _idleAnimation; }
     const Engine::Sprite* DefaultSprite() const { return _defaultSprite; }
+    bool IsShiny() const { return _shiny; }
 
 private:
     void Restart(const CharacterAnimation& animation, const CharacterAnimation& nextLoop);

@@ -61,7 +61,13 @@ void AnimatedCharacter::Portray(const CharacterAnimation& idle, const Engine::Sp
 }
 
 float AnimatedCharacter::Show(const CharacterAnimation& animation, float time) {
-    return _image ? ShowOnImage(*_image, animation, DefaultSprite(), time) : CharacterAnimator::Show(animation, time);
+    if (!_image) {
+        return CharacterAnimator::Show(animation, time);
+    }
+    // A portrait on an image shines like one on a sprite renderer.
+    _image->Material.ShineLerp = IsShiny() ? 1.0f : 0.0f;
+    _image->Material.Timer = static_cast<float>(Engine::Time::RealNow());
+    return ShowOnImage(*_image, animation, DefaultSprite(), time);
 }
 
 float AnimatedCharacter::FrameTime() const {

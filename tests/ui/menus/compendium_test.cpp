@@ -1,7 +1,10 @@
 #include <set>
 
+#include "engine/core/time.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/ui/event_system.h"
+#include "engine/ui/image.h"
 #include "gameplay/enemies/enemy_setting.h"
 #include "gameplay/items/pickup_item_setting.h"
 #include "gameplay/map/map_types.h"
@@ -14,6 +17,7 @@
 #include "ui/menus/compendium/sticker_list.h"
 #include "ui/menus/pause_screen.h"
 #include "ui/popups/shared_popups.h"
+#include "ui/view/animated_character.h"
 
 namespace UI {
 namespace {
@@ -122,6 +126,38 @@ TEST_F(Compendium, OnlyAnEnemyThatWasMetHasACardAndItsDetailsCloseAlone) {
     Gamepad->Trigger(UICancel);
     EXPECT_TRUE(Screen().IsShown() && !AreItemDetailsShown());
     EXPECT_EQ(Engine::EventSystem::Selected()->Get<StickerItem>()->Sticker->RelatedObject, shown);
+}
+
+TEST_F(Compendium, OnlyTheShinyFigureOfACardShinesAndItsBandSweepsWhilePaused) {
+    const auto& enemies = Configuration().Enemies;
+    const auto enemy = std::ranges::find_if(enemies, &Gameplay::EnemySetting::HasShinySkin);
+    ASSERT_NE(enemy, enemies.end());
+    Progress().IncreaseEncounterCount(*enemy);
+    Progress().UnlockShiny(*enemy);
+    Gamepad->Trigger(UICancel);
+    Gamepad->Trigger(ShowCompendium);
+    for (int page = 0; page < Album().PageCount(); ++page) {
+        Album().ShowPage(page);
+        const auto& stickers = Album().GetCurrentStickers();
+        if (const auto found = std::ranges::find(stickers, *enemy, &Sticker::RelatedObject); found != stickers.end()) {
+            Album().SelectSticker(*found);
+            break;
+        }
+    }
+    Box.RunFrames(2);
+    const BigEnemyDisplay& card = *Screen().EnemyDisplay;
+    ASSERT_TRUE(card.ShinyImage->IsActiveAndEnabled());
+    const Engine::Material& plain = card.Image->Owner().Get<Engine::Image>()->Material;
+    const Engine::Material& shiny = card.ShinyImage->Owner().Get<Engine::Image>()->Material;
+    EXPECT_EQ(plain.ShineLerp, 0.0f);
+    EXPECT_EQ(shiny.ShineLerp, 1.0f);
+
+    Engine::Time::SetScale(0.0f);
+    const float before = shiny.Timer;
+    Box.RunSeconds(1.0);
+    EXPECT_NEAR(shiny.Timer - before, 1.0f, 0.02f);
+    EXPECT_NEAR(shiny.Timer, static_cast<float>(Engine::Time::RealNow()), 0.02f);
+    Engine::Time::SetScale(1.0f);
 }
 
 TEST_F(Compendium, InAFightItsButtonsOpenNothingUnderThePauseScreen) {

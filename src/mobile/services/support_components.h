@@ -22,6 +22,7 @@ protected:
     void Start() override;
 };
 
+/// Writes "v" and the game's version into its label when it starts.
 class ApplicationVersionDisplay final : public Engine::Component {
     REFLECT(ApplicationVersionDisplay, Engine::Component);
 

@@ -1,6 +1,7 @@
 #include "engine/app/application.h"
 #include "engine/ui/label.h"
 #include "gameplay/run/game.h"
+#include "mobile/services/support_components.h"
 #include "platforms/handlers/platform_handler.h"
 #include "support/title_fixture.h"
 #include "ui/menus/saves/save_information_display.h"
@@ -96,6 +97,14 @@ TEST_F(TitleScreen, ASlotUpdatedFromAfarDoesNotDisturbTheRunBeingSetUp) {
     Mouse->Trigger(UICancel);
     EXPECT_FALSE(Title().CharacterSelectionScreen->IsShown() || Runtime::ActiveSaveSettings);
     EXPECT_TRUE(screen.IsShown()) << "one press closed two screens";
+}
+
+TEST_F(TitleScreen, TheVersionInTheCornerIsWrittenByItsOwnLabel) {
+    const auto* display = Engine::FindFirst<Mobile::ApplicationVersionDisplay>();
+    ASSERT_NE(display, nullptr);
+    const Engine::Label* label = display->Owner().Get<Engine::Label>();
+    EXPECT_EQ(label, Title().VersionNumberLabel.Get());
+    EXPECT_EQ(label->Text(), "v" + Engine::Application::Version());
 }
 
 TEST_F(TitleScreen, ADamagedSaveIsOfferedAsAnEmptySlot) {

@@ -62,6 +62,7 @@ void JsonSafeIO::ReadOrRecover(const Path& path, const Parser& parse) {
     }
     try {
         Files::Replace(path, Files::ReadText(backup));
+        Engine::Log::Warning("{} could not be read and was repaired from {}", path.string(), backup.string());
     } catch (const std::exception& error) {
         Engine::Log::Warning("Could not repair {} from its backup: {}", path.string(), error.what());
     }

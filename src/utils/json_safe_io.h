@@ -36,6 +36,14 @@ public:
         return result;
     }
 
+    /// The record in this one file, never its backup's. Never throws.
+    template <typename T>
+    static std::optional<T> TryRead(const Path& path) {
+        std::optional<T> result;
+        TryReadJson(path, [&](std::string_view json) { return (result = T::FromJson(json)).has_value(); });
+        return result;
+    }
+
 private:
     /// Answers false or throws when the text is not a record.
     using Parser = std::function<bool(std::string_view)>;

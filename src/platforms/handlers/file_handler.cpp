@@ -9,6 +9,7 @@
 #include "platforms/persistency/persistent_game_data.h"
 #include "platforms/settings/settings_data.h"
 #include "utils/binary_stream.h"
+#include "utils/json_safe_io.h"
 
 namespace Platforms {
 namespace {
@@ -34,6 +35,28 @@ void SaveOrLog(const Files::Path& file, const auto& write) {
         Engine::Log::Error("Could not save {}", file.string());
         Engine::Log::Error("{}", error.what());
     }
+}
+
+/// Copies kept aside are named `file` + `suffix`, then `suffix` + "2", "3"..., so that no earlier one is replaced.
+Files::Path KeptName(const Files::Path& file, std::string_view suffix, int number) {
+    return fmt::format("{}{}{}", file.string(), suffix, number < 2 ? "" : std::to_string(number));
+}
+
+Files::Path FreeKeptName(const Files::Path& file, std::string_view suffix) {
+    int number = 1;
+    while (Files::Exists(KeptName(file, suffix, number))) {
+        ++number;
+    }
+    return KeptName(file, suffix, number);
+}
+
+bool IsKeptAlready(const Files::Path& file, std::string_view suffix, std::string_view contents) {
+    for (int number = 1; Files::Exists(KeptName(file, suffix, number)); ++number) {
+        if (Files::ReadText(KeptName(file, suffix, number)) == contents) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -62,8 +85,41 @@ void FileHandler::SaveSettings(const SettingsData& activeSettings) {
 }
 
 std::optional<PersistentGameData> FileHandler::LoadProgress() {
-    return LoadOrLog<PersistentGameData>(ProgressFileName,
-                                         [this](const Files::Path& file) { return ReadProgress(file); });
+    std::optional<PersistentGameData> progress =
+        LoadOrLog<PersistentGameData>(ProgressFileName, [this](const Files::Path& file) { return ReadProgress(file); });
+    if (!progress) {
+        KeepUnreadProgress(Engine::Application::DataFolder() / ProgressFileName);
+    }
+    return progress;
+}
+
+void FileHandler::KeepUnreadProgress(const Files::Path& file) const {
+    if (Files::Exists(file)) {
+        // Moved, not copied: the next start finds no file and keeps nothing again.
+        const Files::Path aside = FreeKeptName(file, ".damaged");
+        SaveOrLog(aside, [&](const Files::Path& to) {
+            Files::Rename(file, to);
+            Engine::Log::Warning("{} cannot be read, so the progress starts afresh; the file is kept as {}",
+                                 file.string(), to.string());
+        });
+        return;
+    }
+    // A missing file starts afresh whatever its backup holds, and the save after next replaces that backup.
+    const Files::Path backup = ProgressBackup(file);
+    if (backup.empty() || !Utils::JsonSafeIO::TryRead<PersistentGameData>(backup)) {
+        return;
+    }
+    // Copied, not moved, so that the backup still serves the fresh record. A start that ends before the save after
+    // next finds the same backup again, which is then kept already.
+    const Files::Path aside = FreeKeptName(backup, ".unused");
+    SaveOrLog(aside, [&](const Files::Path& to) {
+        const std::string contents = Files::ReadText(backup);
+        if (!IsKeptAlready(backup, ".unused", contents)) {
+            Files::Replace(to, contents);
+            Engine::Log::Warning("{} is missing, so the progress starts afresh; its backup is kept as {}",
+                                 file.string(), to.string());
+        }
+    });
 }
 
 void FileHandler::SaveProgress(const PersistentGameData& data) {
@@ -99,11 +155,7 @@ void FileHandler::DeleteSave(int saveSlot) {
 
 void FileHandler::SetDamagedSaveAside(int saveSlot) {
     const Files::Path save = GetSavePath(saveSlot);
-    Files::Path aside = save.string() + ".damaged";
-    for (int number = 2; Files::Exists(aside); ++number) {
-        aside = fmt::format("{}.damaged{}", save.string(), number);
-    }
-    SaveOrLog(aside, [&](const Files::Path& file) { Files::Rename(save, file); });
+    SaveOrLog(FreeKeptName(save, ".damaged"), [&](const Files::Path& file) { Files::Rename(save, file); });
 }
 
 }  // namespace Platforms

@@ -33,6 +33,12 @@ protected:
     virtual SettingsData UnmentionedSettings() const = 0;
     virtual std::optional<PersistentGameData> ReadProgress(const std::filesystem::path& file) const = 0;
     virtual void WriteProgress(const std::filesystem::path& file, const PersistentGameData& data) const = 0;
+    /// The backup that `WriteProgress` keeps of the previous record, or empty where it keeps none.
+    virtual std::filesystem::path ProgressBackup(const std::filesystem::path& /*file*/) const { return {}; }
+
+private:
+    /// Called when start-up found no record it could use, before the fresh one is saved over what lies there.
+    void KeepUnreadProgress(const std::filesystem::path& file) const;
 };
 
 }  // namespace Platforms

@@ -20,4 +20,8 @@ void PCHandler::WriteProgress(const std::filesystem::path& file, const Persisten
     Utils::JsonSafeIO::Save(file, data, true);
 }
 
+std::filesystem::path PCHandler::ProgressBackup(const std::filesystem::path& file) const {
+    return std::filesystem::path(file) += ".bak";
+}
+
 }  // namespace Platforms

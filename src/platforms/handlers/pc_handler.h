@@ -10,6 +10,7 @@ protected:
     SettingsData UnmentionedSettings() const override;
     std::optional<PersistentGameData> ReadProgress(const std::filesystem::path& file) const override;
     void WriteProgress(const std::filesystem::path& file, const PersistentGameData& data) const override;
+    std::filesystem::path ProgressBackup(const std::filesystem::path& file) const override;
 };
 
 }  // namespace Platforms

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <utility>
 
 #include "engine/tasks/task.h"
 #include "gameplay/fighters/fighter_data.h"
@@ -66,7 +67,7 @@ void HandOver(Game& game, const std::shared_ptr<PickupItemData>& reward) {
 
 }  // namespace
 
-Engine::Task Game::ShowRewardScreen() {
+Engine::Task Game::ShowRewardScreen(bool isResumed) {
     switch (CurrentTile().Type) {
         case EMapTileType::Fight:
         case EMapTileType::HardFight:
@@ -75,7 +76,7 @@ Engine::Task Game::ShowRewardScreen() {
             break;
         case EMapTileType::Bossfight:
         case EMapTileType::KeeperFight:
-            co_await RewardBossFight();
+            co_await RewardBossFight(isResumed);
             break;
         default:
             co_await OfferPrizes();
@@ -83,9 +84,9 @@ Engine::Task Game::ShowRewardScreen() {
     }
 }
 
-Engine::Task Game::RewardBossFight() {
+Engine::Task Game::RewardBossFight(bool isResumed) {
     const GameConfiguration& configuration = *Runtime::Configuration;
-    if (!HasSpecialPerk(ESpecialPerkEffect::NoHealAfterBoss)) {
+    if (!isResumed && !HasSpecialPerk(ESpecialPerkEffect::NoHealAfterBoss)) {
         FighterData& fighter = *Data->Fighter;
         fighter.Health = std::min(fighter.MaxHealth, fighter.Health + fighter.MaxHealth * Data->Difficulty.BossHealing);
     }
@@ -107,14 +108,14 @@ Engine::Task Game::RewardBossFight() {
 }
 
 Engine::Task Game::OfferPrizes() {
-    const ItemList prizes = CollectPrizes();
+    const ItemList prizes = _owedPrizes;
     const bool isPerkRoom = CurrentTile().Type == EMapTileType::PerkReward;
     if (isPerkRoom || !prizes.empty()) {
         co_await Celebrate(kPrizeSeconds);
     }
     if (!prizes.empty()) {
-        const int pickCount = isPerkRoom ? 1 : static_cast<int>(prizes.size());
-        co_await ShowRewardSelectionPopup(ERewardType::SpecificItem, 0.0, pickCount, prizes);
+        co_await ShowRewardSelectionPopup(ERewardType::SpecificItem, 0.0, _owedPickCount, prizes);
+        _owedPrizes.clear();
     }
 }
 
@@ -147,6 +148,18 @@ ItemList Game::CollectWinnings() const {
             return ListOf(PachinkoMachine->CollectedItem);
     }
     return {};
+}
+
+void Game::HandOverOwedPrizes() {
+    const ItemList prizes = std::exchange(_owedPrizes, {});
+    for (std::size_t index = 0; index < prizes.size() && std::cmp_less(index, _owedPickCount); ++index) {
+        HandOver(*this, prizes[index]);
+    }
+}
+
+void Game::NoteOwedPrizes() {
+    _owedPrizes = CollectPrizes();
+    _owedPickCount = CurrentTile().Type == EMapTileType::PerkReward ? 1 : static_cast<int>(_owedPrizes.size());
 }
 
 Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerollCost, int pickCount,

@@ -5,14 +5,11 @@
 #include "gameplay/run/game.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
-#include "ui/hud/map_ui.h"
 
 namespace UI {
 
 void SaveAndReturnToTitle(Gameplay::Game& game) {
-    if (game.MapUI && game.MapUI->IsShown()) {
-        Engine::Log::Guarded([&game] { game.SaveGame(); });
-    }
+    Engine::Log::Guarded([&game] { game.SaveOnLeaving(); });
     Platforms::Runtime::Progress->ProgressData.RegisterRun();
     Engine::Scenes::Load("StartScene");
     game.IsPaused = false;

@@ -279,6 +279,21 @@ TEST_F(ServiceRoomTest, TheGamepadDoesNotWorkAStallThroughThePauseScreen) {
     EXPECT_EQ(Coins(), 50.0);
 }
 
+TEST_P(ServiceByDeviceTest, NoHandPressesAStallButtonThatThePauseScreenCovers) {
+    Arrive(EMapTileType::Shredder, 50.0, {"oar", "anchor", "trident"});
+    const UI::RecycleUI& recycler = *TheGame().RecycleUI;
+    ASSERT_TRUE(Hand->Pick(*recycler.Inventory, 0));
+    Hand->Trigger(InputActionIds::OpenPauseMenu);
+    ASSERT_TRUE(TheGame().PauseScreen->IsShown());
+    ASSERT_TRUE(recycler.RecycleButton->Button->IsInteractable()) << "only covered, not locked";
+
+    EXPECT_FALSE(Hand->Press(recycler.RecycleButton->Button));
+    EXPECT_FALSE(Hand->Press(recycler.FinishButton));
+    EXPECT_TRUE(TheGame().PauseScreen->IsShown());
+    EXPECT_EQ(recycler.GetRecycleItemCount(), 1);
+    EXPECT_EQ(Coins(), 50.0);
+}
+
 TEST_P(ServiceByDeviceTest, DoorStaysShutToTwoPartsAndTakesAllOfFour) {
     Arrive(EMapTileType::KeeperLair, 0.0, {"oar", "door_wheel", "door_fuse"});
     const UI::SecretBossDoorUI& door = *TheGame().SecretBossDoorUI;

@@ -116,14 +116,17 @@ private:
         Settle();
     }
 
+    /// Like a pointer, a gamepad presses only what the player sees: a control that a click on its middle would reach.
+    /// A walk of the focus may first bring it into view, since scroll views follow the focus.
     bool Reach(Selectable& control) override {
+        const Engine::Ref<Selectable> target = &control;
         const auto* button = dynamic_cast<const UI::ExposedButton*>(&control);
-        if (button && BindingOf(button->InputAction)) {
+        if (button && BindingOf(button->InputAction) && Engine::EventSystem::IsReachable(control.Owner())) {
             constexpr double kHoldSeconds = UI::ExposedButton::ButtonHoldTime + 0.1;
             Hold(button->InputAction, button->TriggerOnHold ? kHoldSeconds : 0.0);
             return true;
         }
-        if (!WalkFocusTo(&control)) {
+        if (!WalkFocusTo(target) || !target || !Engine::EventSystem::IsReachable(target->Owner())) {
             return false;
         }
         Trigger(InputActionIds::UISubmit);

@@ -12,6 +12,7 @@
 #include "platforms/runtime.h"
 #include "playtest/bot/bot.h"
 #include "playtest/commands/commands.h"
+#include "playtest/commands/grab_expectations.h"
 #include "playtest/harness/machine_staging.h"
 #include "playtest/harness/staging.h"
 #include "playtest/harness/workers.h"
@@ -27,12 +28,6 @@ constexpr std::size_t kCrowd = 150;
 constexpr std::array kCrowdKinds{"tin_sword", "star_shield", "fluff", "coin", "squeaky_mallet", "felt_heart"};
 constexpr double kLongestGrab = 90.0;
 constexpr double kLandingSeconds = 2.0;
-
-// What a player may expect of the first claw in the first fight, and of any claw anywhere.
-constexpr double kNormalFewest = 2.0;
-constexpr double kNormalMost = 5.0;
-constexpr double kNormalEmptyShare = 0.1;
-constexpr double kFewest = 1.0;
 
 struct Trial {
     const ClawSetting* Claw;
@@ -64,6 +59,7 @@ struct Haul {
 struct Tally {
     Haul Caught;
     int Empty = 0;
+    int WithoutCombatItem = 0;
     int Escaped = 0;
     int Stuck = 0;
 };
@@ -135,6 +131,7 @@ void Grab(const Trial& trial, const Options& options, int seed, Tally& tally) {
         const Haul haul = trial.IsEnemy() ? GrabAsEnemy(sandbox, machine, *trial.Claw) : GrabAsPlayer(sandbox, machine);
         tally.Caught = tally.Caught + haul;
         tally.Empty += haul.Items == 0 ? 1 : 0;
+        tally.WithoutCombatItem += haul.CombatItems == 0 ? 1 : 0;
         if (const int escaped = CountEscaped(machine)) {
             fmt::print(stderr, "{}, seed {}: {} escaped\n", trial.Name(), seed, escaped);
             tally.Escaped += escaped;
@@ -154,20 +151,20 @@ bool Measure(const Trial& trial, const Options& options) {
         Grab(trial, options, seed, tally);
     }
     const auto grabs = static_cast<double>(options.Seeds.size());
-    const double mean = tally.Caught.Items / grabs;
-    const double emptyShare = tally.Empty / grabs;
+    const GrabMeans means{.Items = tally.Caught.Items / grabs,
+                          .CombatItems = tally.Caught.CombatItems / grabs,
+                          .EmptyShare = tally.Empty / grabs,
+                          .NoCombatShare = tally.WithoutCombatItem / grabs};
     trial.Heading()
-        .Number("mean_items", mean)
-        .Number("mean_combat_items", tally.Caught.CombatItems / grabs)
-        .Number("empty_share", emptyShare)
+        .Number("mean_items", means.Items)
+        .Number("mean_combat_items", means.CombatItems)
+        .Number("empty_share", means.EmptyShare)
+        .Number("empty_combat_share", means.NoCombatShare)
         .Number("escaped", tally.Escaped)
         .Number("stuck", tally.Stuck)
         .Print();
     const bool isFirstImpression = trial.Claw->AssetName() == "normal" && trial.Pile == kPiles.front();
-    const bool catchesWell = isFirstImpression
-                                 ? mean >= kNormalFewest && mean <= kNormalMost && emptyShare < kNormalEmptyShare
-                                 : mean >= kFewest;
-    return catchesWell && tally.Escaped == 0 && tally.Stuck == 0;
+    return MeetsExpectations(means, isFirstImpression) && tally.Escaped == 0 && tally.Stuck == 0;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ public:
 
     void RunFrames(int count = 1);
     void RunSeconds(double seconds);
-    /// False if the condition still does not hold after so many real seconds.
+    /// False if the condition still does not hold after so many seconds of play (frames of 1/60 s).
     bool RunUntil(const std::function<bool()>& condition, double seconds = 30.0);
     /// The same, but throws `StuckError` naming what was waited for.
     void Await(std::string_view what, const std::function<bool()>& condition, double seconds = 30.0);

@@ -284,7 +284,7 @@ TEST_F(RunScreensTest, AFullDiskDoesNotKeepThePlayerFromLeaving) {
     ExpectedErrors = ::testing::Contains(::testing::HasSubstr("Slot_"));
 }
 
-TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapAndInARoom) {
+TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapButNotInARoom) {
     const auto coins = []() -> double& { return TheRun().Currencies[Runtime::Configuration->MainCurrency]; };
     const auto leaveAndResume = [this] {
         const auto choices = std::make_shared<Platforms::SaveSettings>(*Runtime::ActiveSaveSettings);
@@ -306,7 +306,7 @@ TEST_F(RunScreensTest, LeavingThroughThePauseScreenSavesOnTheMapAndInARoom) {
     Playtest::EnterRoom(Box, EMapTileType::UpgradeSmith);
     coins() = 222.0;
     leaveAndResume();
-    EXPECT_EQ(coins(), 222.0);
+    EXPECT_EQ(coins(), 111.0);
     EXPECT_EQ(*canceled, 1);
     EXPECT_TRUE(TheGame().UpgradeUI->IsActiveAndEnabled());
 }

@@ -133,11 +133,6 @@ public:
     /// Resumes the run in the active slot, or starts a fresh one there, and plays it.
     void StartNewGame();
     void SaveGame();
-    /// Saves the run for a player who leaves it, so that it goes on where they stand: inside a room, the room is
-    /// entered again with all it has cost and given so far. A won fight whose reward is still to be chosen is stored
-    /// without its enemies, and resumes at that reward; the prizes of any other room are handed over first. A run
-    /// that is lost or over has its save deleted instead.
-    void SaveOnLeaving();
     /// The room of the tile that the player stands on; null when there is none, or no run.
     static const RoomSetting* GetCurrentRoom();
     void AddNewItem(const std::shared_ptr<PickupItemData>& item);
@@ -243,13 +238,11 @@ private:
     void ClearRoom();
     Engine::Task WalkToNextRoom();
     void ChangeFloor();
-    Engine::Task DressRoom(RoomPhases phases);
     Engine::Task EnterRoom(RoomPhases phases);
     Engine::Task PlayRoom(RoomPhases phases);
     void ApplyDuplicationPerks();
     Engine::Task LoseRun();
     Engine::Task LeaveRoom();
-    Engine::Task HandOutRewards(bool isResumed);
     Engine::Task OpenKeeperDoor();
 
     RoomPhases PrepareRoom();
@@ -271,14 +264,10 @@ private:
     Engine::Task GamblingLoop(EGamblingMachineType machine);
     Engine::Task TumblerLoop();
 
-    /// A resumed reward has paid the boss's healing already.
-    Engine::Task ShowRewardScreen(bool isResumed);
-    Engine::Task RewardBossFight(bool isResumed);
+    Engine::Task ShowRewardScreen();
+    Engine::Task RewardBossFight();
     Engine::Task OfferPrizes();
     ItemList CollectPrizes() const;
-    /// The prizes are noted as the room ends, so that a player who leaves before taking them still gets them.
-    void NoteOwedPrizes();
-    void HandOverOwedPrizes();
     ItemList CollectWinnings() const;
     void AddDeckAndStatsTabs(bool selectDeck);
 
@@ -291,9 +280,6 @@ private:
     std::vector<Engine::TaskHandle> _phaseLoops;
     bool _floorChange = false;  ///< The current room is the first of its floor.
     bool _inRewardPopup = false;
-    bool _isRoomWon = false;  ///< From the moment the room counts as completed until its rewards are handed out.
-    ItemList _owedPrizes;     ///< What a room other than a fight offers, while it waits for the player.
-    int _owedPickCount = 0;
     bool _clawMachineLoopFinished = true;
     bool _dungeonLoopFinished = true;
     bool _shopLoopFinished = true;

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <utility>
 
 #include "engine/tasks/task.h"
 #include "gameplay/fighters/fighter_data.h"
@@ -67,7 +66,7 @@ void HandOver(Game& game, const std::shared_ptr<PickupItemData>& reward) {
 
 }  // namespace
 
-Engine::Task Game::ShowRewardScreen(bool isResumed) {
+Engine::Task Game::ShowRewardScreen() {
     switch (CurrentTile().Type) {
         case EMapTileType::Fight:
         case EMapTileType::HardFight:
@@ -76,7 +75,7 @@ Engine::Task Game::ShowRewardScreen(bool isResumed) {
             break;
         case EMapTileType::Bossfight:
         case EMapTileType::KeeperFight:
-            co_await RewardBossFight(isResumed);
+            co_await RewardBossFight();
             break;
         default:
             co_await OfferPrizes();
@@ -84,9 +83,9 @@ Engine::Task Game::ShowRewardScreen(bool isResumed) {
     }
 }
 
-Engine::Task Game::RewardBossFight(bool isResumed) {
+Engine::Task Game::RewardBossFight() {
     const GameConfiguration& configuration = *Runtime::Configuration;
-    if (!isResumed && !HasSpecialPerk(ESpecialPerkEffect::NoHealAfterBoss)) {
+    if (!HasSpecialPerk(ESpecialPerkEffect::NoHealAfterBoss)) {
         FighterData& fighter = *Data->Fighter;
         fighter.Health = std::min(fighter.MaxHealth, fighter.Health + fighter.MaxHealth * Data->Difficulty.BossHealing);
     }
@@ -108,14 +107,14 @@ Engine::Task Game::RewardBossFight(bool isResumed) {
 }
 
 Engine::Task Game::OfferPrizes() {
-    const ItemList prizes = _owedPrizes;
+    const ItemList prizes = CollectPrizes();
     const bool isPerkRoom = CurrentTile().Type == EMapTileType::PerkReward;
     if (isPerkRoom || !prizes.empty()) {
         co_await Celebrate(kPrizeSeconds);
     }
     if (!prizes.empty()) {
-        co_await ShowRewardSelectionPopup(ERewardType::SpecificItem, 0.0, _owedPickCount, prizes);
-        _owedPrizes.clear();
+        const int pickCount = isPerkRoom ? 1 : static_cast<int>(prizes.size());
+        co_await ShowRewardSelectionPopup(ERewardType::SpecificItem, 0.0, pickCount, prizes);
     }
 }
 
@@ -148,18 +147,6 @@ ItemList Game::CollectWinnings() const {
             return ListOf(PachinkoMachine->CollectedItem);
     }
     return {};
-}
-
-void Game::HandOverOwedPrizes() {
-    const ItemList prizes = std::exchange(_owedPrizes, {});
-    for (std::size_t index = 0; index < prizes.size() && std::cmp_less(index, _owedPickCount); ++index) {
-        HandOver(*this, prizes[index]);
-    }
-}
-
-void Game::NoteOwedPrizes() {
-    _owedPrizes = CollectPrizes();
-    _owedPickCount = CurrentTile().Type == EMapTileType::PerkReward ? 1 : static_cast<int>(_owedPrizes.size());
 }
 
 Engine::Task Game::ShowRewardSelectionPopup(ERewardType rewardType, double rerollCost, int pickCount,

@@ -13,7 +13,6 @@
 #include "gameplay/machines/tumbler/tumbler_machine.h"
 #include "gameplay/map/map.h"
 #include "gameplay/map/map_data.h"
-#include "gameplay/map/map_tile_data.h"
 #include "gameplay/map/room_setting.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/run/game.h"
@@ -47,38 +46,20 @@ bool IsDown(const FighterData& fighter) {
     return fighter.Health < 1.0 || fighter.HasDied;
 }
 
-bool IsFight(EMapTileType type) {
-    using enum EMapTileType;
-    return type == Fight || type == HardFight || type == Bossfight || type == KeeperFight;
-}
-
-/// A fight that was won and left before its reward was chosen; it is saved so, and taken up at that reward.
-bool IsWonAndUnpaid(const MapTileData& tile) {
-    return IsFight(tile.Type) && !tile.Completed && tile.Enemies.empty();
-}
-
 }  // namespace
 
 Engine::Task Game::GameLoop() {
     while (true) {
         ClearRoom();
         co_await WalkToNextRoom();
-        const bool isUnpaid = IsWonAndUnpaid(CurrentTile());
         const RoomPhases phases = PrepareRoom();
-        if (isUnpaid) {
-            co_await DressRoom(phases);
-            CurrentTile().Completed = true;
-            PostFight();
-            co_await HandOutRewards(true);
-        } else {
-            co_await EnterRoom(phases);
-            co_await PlayRoom(phases);
-            if (IsDown(*Data->Fighter) || IsGameOver) {
-                co_await LoseRun();
-                break;
-            }
-            co_await LeaveRoom();
+        co_await EnterRoom(phases);
+        co_await PlayRoom(phases);
+        if (IsDown(*Data->Fighter) || IsGameOver) {
+            co_await LoseRun();
+            break;
         }
+        co_await LeaveRoom();
         if (IsGameOver) {
             Runtime::DeleteCurrentSave();
             break;
@@ -140,7 +121,7 @@ void Game::ChangeFloor() {
     _floorChange = true;
 }
 
-Engine::Task Game::DressRoom(RoomPhases phases) {
+Engine::Task Game::EnterRoom(RoomPhases phases) {
     Dungeon->Init(Data->Fighter, GetCurrentRoom(), _floorChange);
     ClawMachineCanvas->SetActive(phases.HasClawMachine);
     ClawMachine->Owner().SetActive(phases.HasClawMachine);
@@ -150,10 +131,7 @@ Engine::Task Game::DressRoom(RoomPhases phases) {
     ClawMachineOverviewButton->Owner().SetActive(phases.HasOverviewButton);
     DungeonOverviewButton->Owner().SetActive(phases.HasCombat);
     co_await RoomEnterScreen->ShowAndHide();
-}
 
-Engine::Task Game::EnterRoom(RoomPhases phases) {
-    co_await DressRoom(phases);
     Data->Fighter->ResetPreFight();
     // A full disk costs the player this save, not the run.
     Engine::Log::Guarded([this] { SaveGame(); });
@@ -199,43 +177,13 @@ Engine::Task Game::LoseRun() {
 
 Engine::Task Game::LeaveRoom() {
     CurrentTile().Completed = true;
-    NoteOwedPrizes();
     PostFight();
-    _isRoomWon = true;
     co_await Dungeon->ExitRoom(_randomGenerator);
-    co_await HandOutRewards(false);
-}
-
-Engine::Task Game::HandOutRewards(bool isResumed) {
-    _isRoomWon = true;
-    co_await ShowRewardScreen(isResumed);
-    _isRoomWon = false;
+    co_await ShowRewardScreen();
     FortuneTellerUI->Owner().SetActive(false);
     LuckyWheelCanvas->SetActive(false);
     SlotMachineCanvas->SetActive(false);
     CollectEncounterAnalytics(IsGameOver);
-}
-
-void Game::SaveOnLeaving() {
-    if (IsDown(*Data->Fighter) || IsGameOver || GameOverScreen->IsShown()) {
-        Runtime::DeleteCurrentSave();
-        return;
-    }
-    MapTileData* tile = Data->MapData->CurrentMapTile();
-    if (_isRoomWon && tile) {
-        if (IsFight(tile->Type)) {
-            // Its reward is drawn from the room's seed, and so is offered again as it was.
-            tile->Completed = false;
-            tile->Enemies.clear();
-        } else {
-            HandOverOwedPrizes();
-        }
-    }
-    // The door was opened; the boss behind it is entered next, as it would have been.
-    if (tile && tile->Type == EMapTileType::KeeperLair && SecretBossDoorUI->EnterBossRoom) {
-        tile->ChangeToKeeperBossRoom(_randomGenerator);
-    }
-    SaveGame();
 }
 
 Engine::Task Game::OpenKeeperDoor() {

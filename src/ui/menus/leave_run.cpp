@@ -5,11 +5,14 @@
 #include "gameplay/run/game.h"
 #include "platforms/persistency/persistent_progress.h"
 #include "platforms/runtime.h"
+#include "ui/hud/map_ui.h"
 
 namespace UI {
 
 void SaveAndReturnToTitle(Gameplay::Game& game) {
-    Engine::Log::Guarded([&game] { game.SaveOnLeaving(); });
+    if (game.MapUI && game.MapUI->IsShown()) {
+        Engine::Log::Guarded([&game] { game.SaveGame(); });
+    }
     Platforms::Runtime::Progress->ProgressData.RegisterRun();
     Engine::Scenes::Load("StartScene");
     game.IsPaused = false;

@@ -1,6 +1,5 @@
 #include "engine/app/application.h"
 #include "engine/core/time.h"
-#include "engine/scene/scenes.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/items/pickup_item_data.h"
@@ -12,16 +11,13 @@
 #include "platforms/runtime.h"
 #include "platforms/save_settings.h"
 #include "playtest/bot/bot.h"
-#include "playtest/bot/hands/hands.h"
 #include "support/scene_test.h"
 #include "ui/hud/overviews/combat_overview_display.h"
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/menus/game_over_screen.h"
-#include "ui/menus/pause_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
 #include "ui/popups/run_end_screen.h"
 #include "ui/tabs/item_reward_selection_tab.h"
-#include "ui/widgets/exposed_button.h"
 
 namespace {
 
@@ -48,10 +44,6 @@ protected:
 
     std::vector<const PickupItemSetting*> WinAndReadOffer() {
         WinUntil([] { return TheGame().InRewardPopup(); });
-        return ReadOffer();
-    }
-
-    static std::vector<const PickupItemSetting*> ReadOffer() {
         std::vector<const PickupItemSetting*> offer;
         std::ranges::transform(Engine::FindFirst<UI::ItemRewardSelectionTab>()->Items, std::back_inserter(offer),
                                &PickupItemData::Setting);
@@ -63,19 +55,6 @@ protected:
         Box.OpenScene("MainScene");
         Box.RunSeconds(1.0);
     }
-
-    /// Leaves through the pause screen, as a player does, and continues the run from the title.
-    void LeaveAndResume() {
-        const auto choices = std::make_shared<Platforms::SaveSettings>(*Runtime::ActiveSaveSettings);
-        Tap(Engine::EKey::Escape);
-        Box.RunSeconds(0.5);
-        ASSERT_TRUE(Playtest::Hands::For(Box)->Press(TheGame().PauseScreen->ExitToMainMenuButton));
-        ASSERT_EQ(Engine::Scenes::ActiveName(), "StartScene");
-        Runtime::ActiveSaveSettings = choices;
-        Reopen();
-    }
-
-    static double& Coins() { return TheRun().Currencies[Runtime::Configuration->MainCurrency]; }
 
     static MapTileData& FirstExit() {
         return *std::ranges::find(TheFloor().Map, EMapTileType::Exit, &MapTileData::Type);
@@ -108,59 +87,6 @@ TEST_F(RoomLoop, ARunLeftInARoomResumesThereWithTheSameOffer) {
     EXPECT_FALSE(IsOnMap());
     EXPECT_FALSE(TheGame().Dungeon->Enemies.empty());
     EXPECT_EQ(WinAndReadOffer(), offer);
-}
-
-TEST_F(RoomLoop, ARunLeftInTheMiddleOfAFightResumesThereWithWhatItCost) {
-    EnterRoom(Box, EMapTileType::Fight, {"clown", "ghost"});
-    Box.RunSeconds(3.0);
-    TheRun().Fighter->Health = 9.0;
-    Coins() = 45.0;
-    LeaveAndResume();
-    EXPECT_FALSE(IsOnMap());
-    EXPECT_EQ(TheFloor().CurrentMapTile()->Type, EMapTileType::Fight);
-    EXPECT_EQ(TheGame().Dungeon->Enemies.size(), 2U);
-    EXPECT_EQ(TheRun().Fighter->Health, 9.0);
-    EXPECT_EQ(Coins(), 45.0);
-}
-
-TEST_F(RoomLoop, ARunLeftAfterTheFighterFellIsOverAndNotResumed) {
-    EnterRoom(Box, EMapTileType::Fight);
-    Box.RunSeconds(3.0);
-    const std::int32_t seed = TheRun().Seed;
-    TheRun().Fighter->Health = 0.0;
-    LeaveAndResume();
-    EXPECT_TRUE(IsOnMap());
-    EXPECT_NE(TheRun().Seed, seed);
-    EXPECT_GT(TheRun().Fighter->Health, 0.0);
-}
-
-TEST_F(RoomLoop, ARunLeftAtTheRewardOfAWonFightResumesAtThatRewardWithoutFightingAgain) {
-    struct Case {
-        EMapTileType Room;
-        std::vector<std::string> Enemies;
-    };
-    for (const Case& room : {Case{EMapTileType::Fight, {"clown"}}, Case{EMapTileType::Bossfight, {"bailiff"}}}) {
-        SCOPED_TRACE(static_cast<int>(room.Room));
-        EnterRoom(Box, room.Room, room.Enemies);
-        const auto offer = WinAndReadOffer();
-        const std::size_t deckSize = TheRun().Items.size();
-        const std::size_t perkCount = TheRun().Perks.size();
-        // What the win paid, and the health after a boss's healing, must come back exactly once.
-        Coins() += 7.0;
-        const double coins = Coins();
-        TheRun().Fighter->Health = 5.0;
-        LeaveAndResume();
-        Box.Await("the reward again", [] { return TheGame().InRewardPopup(); });
-        EXPECT_EQ(TheFloor().CurrentMapTile()->Type, room.Room);
-        EXPECT_TRUE(TheGame().Dungeon->Enemies.empty());
-        EXPECT_EQ(ReadOffer(), offer);
-        EXPECT_EQ(Coins(), coins);
-        EXPECT_EQ(TheRun().Fighter->Health, 5.0);
-
-        WinUntil(IsOnMap);
-        EXPECT_EQ(TheRun().Items.size() + TheRun().Perks.size(), deckSize + perkCount + 1);
-        EXPECT_TRUE(TheFloor().CurrentMapTile()->Completed);
-    }
 }
 
 TEST_F(RoomLoop, ARunLeftOnAnExitResumesOnTheFloorBelow) {
@@ -202,20 +128,6 @@ TEST_F(RoomLoop, ChestsCaughtInAMysteryRoomAreOffered) {
     room.ClawOrder.resize(1);
     EnterRoom(Box, room);
     EXPECT_THAT(WinAndReadOffer().size(), ::testing::AllOf(::testing::Ge(1U), ::testing::Le(3U)));
-}
-
-TEST_F(RoomLoop, PrizesLeftUntakenAreHandedOverToAPlayerWhoLeaves) {
-    RoomSetting room = Playtest::Named<RoomSetting>("lucky_dip");
-    room.ClawMachineItems = {{.Item = Runtime::Configuration->MysteryChest, .Amount = 30}};
-    room.ClawOrder.resize(1);
-    const std::size_t owned = TheRun().Items.size() + TheRun().Perks.size();
-    EnterRoom(Box, room);
-    const std::size_t prizes = WinAndReadOffer().size();
-    ASSERT_GE(prizes, 1U);
-    LeaveAndResume();
-    EXPECT_TRUE(IsOnMap());
-    EXPECT_TRUE(TheFloor().CurrentMapTile()->Completed);
-    EXPECT_EQ(TheRun().Items.size() + TheRun().Perks.size(), owned + prizes);
 }
 
 TEST_F(RoomLoop, DeathDeletesTheSaveAndShowsTheEnd) {

@@ -1,5 +1,6 @@
 #include "engine/app/application.h"
 #include "engine/core/time.h"
+#include "engine/scene/scenes.h"
 #include "gameplay/enemies/enemy.h"
 #include "gameplay/fighters/fighter_data.h"
 #include "gameplay/items/pickup_item_data.h"
@@ -11,13 +12,16 @@
 #include "platforms/runtime.h"
 #include "platforms/save_settings.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/hands/hands.h"
 #include "support/scene_test.h"
 #include "ui/hud/overviews/combat_overview_display.h"
 #include "ui/hud/overviews/item_overlay_display.h"
 #include "ui/menus/game_over_screen.h"
+#include "ui/menus/pause_screen.h"
 #include "ui/popups/automatic_restart_popup.h"
 #include "ui/popups/run_end_screen.h"
 #include "ui/tabs/item_reward_selection_tab.h"
+#include "ui/widgets/exposed_button.h"
 
 namespace {
 
@@ -56,6 +60,17 @@ protected:
         Box.RunSeconds(1.0);
     }
 
+    /// Leaves through the pause screen, as a player does, and continues the run from the title.
+    void LeaveAndResume() {
+        const auto choices = std::make_shared<Platforms::SaveSettings>(*Runtime::ActiveSaveSettings);
+        Tap(Engine::EKey::Escape);
+        Box.RunSeconds(0.5);
+        ASSERT_TRUE(Playtest::Hands::For(Box)->Press(TheGame().PauseScreen->ExitToMainMenuButton));
+        ASSERT_EQ(Engine::Scenes::ActiveName(), "StartScene");
+        Runtime::ActiveSaveSettings = choices;
+        Reopen();
+    }
+
     static MapTileData& FirstExit() {
         return *std::ranges::find(TheFloor().Map, EMapTileType::Exit, &MapTileData::Type);
     }
@@ -87,6 +102,18 @@ TEST_F(RoomLoop, ARunLeftInARoomResumesThereWithTheSameOffer) {
     EXPECT_FALSE(IsOnMap());
     EXPECT_FALSE(TheGame().Dungeon->Enemies.empty());
     EXPECT_EQ(WinAndReadOffer(), offer);
+}
+
+TEST_F(RoomLoop, ARunLeftAfterTheFighterFellIsOverAndNotResumed) {
+    EnterRoom(Box, EMapTileType::Fight);
+    Box.RunSeconds(3.0);
+    const std::int32_t seed = TheRun().Seed;
+    // Left in the moment between the fall and the room loop's own deletion of the save.
+    TheRun().Fighter->Health = 0.0;
+    LeaveAndResume();
+    EXPECT_TRUE(IsOnMap());
+    EXPECT_NE(TheRun().Seed, seed);
+    EXPECT_GT(TheRun().Fighter->Health, 0.0);
 }
 
 TEST_F(RoomLoop, ARunLeftOnAnExitResumesOnTheFloorBelow) {

@@ -13,7 +13,7 @@ constexpr std::string_view kHelp =
 playtest run     A bot plays whole runs, through input and visible buttons only.
                    --seeds A-B  --fighter NAME|all  --debt N  --input mouse|gamepad|touch  --phone
                    --careless (random aim and picks)  --endless FLOOR (play on after a win)  --shots DIR
-playtest tour    One picture of every screen; fails on overflowing text, a missing text or a missing picture.
+playtest tour    One picture of every screen; fails on overflowing or too small text, a missing text or picture.
                    --out DIR  --phone  --size WxH  --language CODE  --only CHAPTER
 playtest claws   Grabs with each kind of claw in the real box, as player and as enemy.
                    --seeds A-B  --only CLAW|first_fight|flooded|crowded

@@ -156,6 +156,16 @@ float TextLayout::FontSize() const {
     return _state->FontSize;
 }
 
+float TextLayout::SmallestLetterSize() const {
+    float smallest = 0.0f;
+    for (const Glyph& glyph : _state->Glyphs) {
+        if (glyph.Face && !glyph.IsSpace && (smallest == 0.0f || glyph.Scale * _state->FontSize < smallest)) {
+            smallest = glyph.Scale * _state->FontSize;
+        }
+    }
+    return smallest;
+}
+
 int TextLayout::LineCount() const {
     return _state->Glyphs.empty() ? 0 : static_cast<int>(_state->Broken.Lines.size());
 }

@@ -59,6 +59,8 @@ public:
 
     Vec2 Size() const;
     float FontSize() const;
+    /// The size of the smallest letter as last arranged, `<size>` tags included; 0 when no letter shows.
+    float SmallestLetterSize() const;
     int LineCount() const;
     /// It sticks out of its box, or a word had to be cut in two.
     bool Overflows() const;

@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/rect_transform.h"
 #include "playtest/harness/json_line.h"
+#include "playtest/tour/text_sizes.h"
 #include "ui/widgets/exposed_button.h"
 
 namespace Playtest {
@@ -61,6 +62,7 @@ void Tour::Shoot(std::string_view name) {
     const std::filesystem::path file = Settings().Out / fmt::format("{}.png", name);
     Engine::Renderer::SaveScreenshot(file);
     std::vector<std::string> faults = FindFaults();
+    std::ranges::copy(FindSmallTexts(), std::back_inserter(faults));
     if (Settings().Phone) {
         std::ranges::copy(FindTouchFaults(), std::back_inserter(faults));
     }
@@ -68,7 +70,13 @@ void Tour::Shoot(std::string_view name) {
         fmt::print(stderr, "{}: {}\n", name, fault);
         ++_faults;
     }
-    JsonLine().Text("screen", name).Text("file", file.string()).Print();
+    JsonLine line;
+    line.Text("screen", name).Text("file", file.string());
+    if (const std::optional<DrawnText> smallest = SmallestDrawnText()) {
+        // To a tenth, so that a text at the limit reads 22 rather than a rounding error below it.
+        line.Number("smallest_text_px", std::round(smallest->Pixels * 10.0f) / 10.0f);
+    }
+    line.Print();
 }
 
 TourChapter::TourChapter(std::string_view name, void (*visit)(Tour&), EEdition edition) noexcept

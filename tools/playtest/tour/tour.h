@@ -14,8 +14,9 @@ class Tour final : public Sandbox {
 public:
     using Sandbox::Sandbox;
 
-    /// Saves the screen as it is now, as "<name>.png", and notes every label on it that overflows or has an unfilled
-    /// token. On a phone also every button that is too small for a thumb or leaves the safe area.
+    /// Saves the screen as it is now, as "<name>.png", and notes every label on it that overflows, has an unfilled
+    /// token or is drawn too small to read. On a phone also every button that is too small for a thumb or leaves the
+    /// safe area.
     void Shoot(std::string_view name);
     /// The same, once popups and fades have come to rest.
     void ShootSettled(std::string_view name);

@@ -9,7 +9,9 @@
 #include "gameplay/items/pickup_item_data.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/pickup_item.h"
+#include "gameplay/map/map.h"
 #include "gameplay/run/game.h"
+#include "playtest/bot/bot.h"
 #include "playtest/commands/commands.h"
 #include "playtest/harness/json_line.h"
 #include "playtest/harness/staging.h"
@@ -108,14 +110,60 @@ double LongestFrame(Sandbox& sandbox, const std::function<void()>& action) {
     return longest;
 }
 
+/// An ordinary drawn frame of the room that is open, for comparison with the longest ones.
+double OrdinaryDrawnFrame(Sandbox& sandbox) {
+    std::vector<double> frames;
+    for (int i = 0; i < kDrawnFrames; ++i) {
+        frames.push_back(Milliseconds([&] {
+            sandbox.RunFrames();
+            Engine::Renderer::DrawOffscreen();
+        }));
+    }
+    std::ranges::sort(frames);
+    return frames[frames.size() / 2];
+}
+
+/// The bot finishes the room, rewards included, and stops on the map.
+void FinishRoom(Sandbox& sandbox) {
+    Bot bot(sandbox);
+    bot.PlayUntil([] { return Gameplay::Game::Instance->Map->IsChoosing(); });
+}
+
+/// The rooms are entered in one run, as a player meets them: the first fight, a stall, a gambling room and then
+/// another fight, whose pictures have had time to be let go of meanwhile. Each pause is also given as a ratio to the
+/// median drawn frame of the same run, which holds still on a busy machine where the milliseconds do not.
 bool MeasurePauses(const Options& options) {
     Sandbox sandbox(options);
     StartRun(sandbox);
     Engine::Renderer::DrawOffscreen();
-    JsonLine()
-        .Number("entering_room_ms", LongestFrame(sandbox, [&] { EnterRoom(sandbox, Gameplay::EMapTileType::Fight); }))
-        .Number("opening_popup_ms", LongestFrame(sandbox, [] { Engine::InputFeed::TapKey(Engine::EKey::Tab); }))
-        .Print();
+    struct Pause {
+        std::string Name;  ///< Of its fields, with "_ms" and "_ratio".
+        double Milliseconds = 0.0;
+        std::string MillisecondsName = Name;
+    };
+    std::vector<Pause> pauses;
+    const auto enter = [&](const std::string& name, Gameplay::EMapTileType room) {
+        pauses.push_back({name, LongestFrame(sandbox, [&] { EnterRoom(sandbox, room); })});
+    };
+    enter("entering_room", Gameplay::EMapTileType::Fight);
+    const double drawnFrame = OrdinaryDrawnFrame(sandbox);
+    pauses.push_back(
+        {"popup", LongestFrame(sandbox, [] { Engine::InputFeed::TapKey(Engine::EKey::Tab); }), "opening_popup"});
+    Engine::InputFeed::TapKey(Engine::EKey::Tab);
+    FinishRoom(sandbox);
+    enter("service_room", Gameplay::EMapTileType::Shredder);
+    FinishRoom(sandbox);
+    enter("gambling_room", Gameplay::EMapTileType::Gambling);
+    FinishRoom(sandbox);
+    enter("later_fight_room", Gameplay::EMapTileType::Fight);
+
+    JsonLine line;
+    line.Number("drawn_frame_ms", drawnFrame);
+    for (const Pause& pause : pauses) {
+        line.Number(pause.MillisecondsName + "_ms", pause.Milliseconds)
+            .Number(pause.Name + "_ratio", pause.Milliseconds / drawnFrame);
+    }
+    line.Print();
     return sandbox.Errors().empty();
 }
 

@@ -20,8 +20,8 @@ playtest claws   Grabs with each kind of claw in the real box, as player and as 
 playtest monkey  Random input, pauses and resumed saves; then the bot must still be able to finish the room.
                    --seeds A-B  --minutes N  --phone
 playtest bench   Times the longest frame of entering a first fight, a stall, a gambling room and a later fight, and of
-                 opening a popup, also as a ratio to an ordinary drawn frame of the same run; then a fight's frame
-                 with 60 and with 300 items, beside a bare physics step.
+                 opening a popup; a fight's frame with 60 items, beside a bare physics step; those pauses as ratios
+                 to that drawn frame; then the same fight with 300 items.
 playtest memory  A rigged endless run; fails if resident memory grows by a tenth between floors 5 and 40.
                    --seeds A-B
 

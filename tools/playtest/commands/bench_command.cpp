@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <numeric>
+#include <optional>
 
 #include "engine/input/input_feed.h"
 #include "engine/physics/body.h"
@@ -62,7 +63,8 @@ void RunBusyFrame(Sandbox& sandbox, const ClawMachine& machine) {
     sandbox.RunFrames();
 }
 
-bool Measure(const Options& options, int count) {
+/// The mean drawn frame, or nothing after a logged error.
+std::optional<double> Measure(const Options& options, int count) {
     Sandbox sandbox(options);
     const ClawMachine& machine = StageFight(sandbox, count);
     Engine::Renderer::DrawOffscreen();
@@ -92,7 +94,7 @@ bool Measure(const Options& options, int count) {
         .Number("draw_calls", Engine::Renderer::LastStats().DrawCalls)
         .Number("drawn_frame_ms", Mean(drawnFrames))
         .Print();
-    return sandbox.Errors().empty();
+    return sandbox.Errors().empty() ? std::optional(Mean(drawnFrames)) : std::nullopt;
 }
 
 /// The longest drawn frame while `action` runs its frames.
@@ -110,43 +112,30 @@ double LongestFrame(Sandbox& sandbox, const std::function<void()>& action) {
     return longest;
 }
 
-/// An ordinary drawn frame of the room that is open, for comparison with the longest ones.
-double OrdinaryDrawnFrame(Sandbox& sandbox) {
-    std::vector<double> frames;
-    for (int i = 0; i < kDrawnFrames; ++i) {
-        frames.push_back(Milliseconds([&] {
-            sandbox.RunFrames();
-            Engine::Renderer::DrawOffscreen();
-        }));
-    }
-    std::ranges::sort(frames);
-    return frames[frames.size() / 2];
-}
-
 /// The bot finishes the room, rewards included, and stops on the map.
 void FinishRoom(Sandbox& sandbox) {
     Bot bot(sandbox);
     bot.PlayUntil([] { return Gameplay::Game::Instance->Map->IsChoosing(); });
 }
 
+struct Pause {
+    std::string Name;  ///< Of its fields, with "_ms" and "_ratio".
+    double Milliseconds = 0.0;
+    std::string MillisecondsName = Name;
+};
+
 /// The rooms are entered in one run, as a player meets them: the first fight, a stall, a gambling room and then
-/// another fight, whose pictures have had time to be let go of meanwhile. Each pause is also given as a ratio to the
-/// median drawn frame of the same run, which holds still on a busy machine where the milliseconds do not.
-bool MeasurePauses(const Options& options) {
+/// another fight, whose pictures have had time to be let go of meanwhile. First of all, while nothing has been drawn.
+/// Nothing after a logged error.
+std::optional<std::vector<Pause>> MeasurePauses(const Options& options) {
     Sandbox sandbox(options);
     StartRun(sandbox);
     Engine::Renderer::DrawOffscreen();
-    struct Pause {
-        std::string Name;  ///< Of its fields, with "_ms" and "_ratio".
-        double Milliseconds = 0.0;
-        std::string MillisecondsName = Name;
-    };
     std::vector<Pause> pauses;
     const auto enter = [&](const std::string& name, Gameplay::EMapTileType room) {
         pauses.push_back({name, LongestFrame(sandbox, [&] { EnterRoom(sandbox, room); })});
     };
     enter("entering_room", Gameplay::EMapTileType::Fight);
-    const double drawnFrame = OrdinaryDrawnFrame(sandbox);
     pauses.push_back(
         {"popup", LongestFrame(sandbox, [] { Engine::InputFeed::TapKey(Engine::EKey::Tab); }), "opening_popup"});
     Engine::InputFeed::TapKey(Engine::EKey::Tab);
@@ -156,15 +145,17 @@ bool MeasurePauses(const Options& options) {
     enter("gambling_room", Gameplay::EMapTileType::Gambling);
     FinishRoom(sandbox);
     enter("later_fight_room", Gameplay::EMapTileType::Fight);
+    return sandbox.Errors().empty() ? std::optional(pauses) : std::nullopt;
+}
 
+/// Each pause also as a ratio to `ordinaryFrame`, which holds still on a busy machine where the milliseconds do not.
+void PrintPauses(const std::vector<Pause>& pauses, double ordinaryFrame) {
     JsonLine line;
-    line.Number("drawn_frame_ms", drawnFrame);
     for (const Pause& pause : pauses) {
         line.Number(pause.MillisecondsName + "_ms", pause.Milliseconds)
-            .Number(pause.Name + "_ratio", pause.Milliseconds / drawnFrame);
+            .Number(pause.Name + "_ratio", pause.Milliseconds / ordinaryFrame);
     }
     line.Print();
-    return sandbox.Errors().empty();
 }
 
 }  // namespace
@@ -172,7 +163,12 @@ bool MeasurePauses(const Options& options) {
 bool BenchCommand(const Options& options) {
     Options sized = options;
     sized.Size = options.Size.value_or(Engine::Vec2Int(1280, 720));
-    return MeasurePauses(sized) && Measure(sized, 60) && Measure(sized, 300);
+    const std::optional<std::vector<Pause>> pauses = MeasurePauses(sized);
+    const std::optional<double> ordinaryFrame = Measure(sized, 60);
+    if (pauses && ordinaryFrame) {
+        PrintPauses(*pauses, *ordinaryFrame);
+    }
+    return pauses && ordinaryFrame && Measure(sized, 300);
 }
 
 }  // namespace Playtest

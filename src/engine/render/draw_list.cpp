@@ -108,6 +108,9 @@ void DrawList::SetMasking(EMasking masking) {
 }
 
 float DrawList::VisibleArea(const Quad& onScreen, const Paint& paint) const {
+    if (_showsEverything) {
+        return 1.0f;
+    }
     if (paint.Tint == PackedColor{} && paint.Overlay == PackedColor{}) {
         return 0.0f;
     }

@@ -69,6 +69,8 @@ public:
     void ConfineToMasks() { _isConfined = true; }
     void BeginDrawable(const Affine& spaceToScreen);
     const DrawData& Data() const { return _data; }
+    /// For a list that only gathers pictures: everything counts as shown, even if clear or clipped away.
+    void ShowEverything() { _showsEverything = true; }
 
 private:
     friend class SpritePainter;
@@ -94,6 +96,7 @@ private:
     std::vector<Rect> _clips;
     EMasking _masking = EMasking::None;
     bool _isConfined = false;
+    bool _showsEverything = false;
 };
 
 }  // namespace Engine

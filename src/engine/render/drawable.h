@@ -38,6 +38,9 @@ class Drawable : public Sorted {
     /// The list starts out transformed to this object for `World`, and untransformed otherwise.
     /// Headless runs call this for screenshots only, so nothing that the game relies on may happen in here.
     virtual void Draw(DrawList& list) const = 0;
+    /// Draws into a list that only gathers pictures, as it would once shown: whether or not it, or what it holds, is
+    /// active, and however faded. The same rules hold as for `Draw`.
+    virtual void DrawAside(DrawList& list) const { Draw(list); }
 };
 
 }  // namespace Engine

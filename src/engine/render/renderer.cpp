@@ -7,6 +7,7 @@
 #include "engine/render/gl/graphics_device.h"
 #include "engine/render/gl/offscreen_context.h"
 #include "engine/render/painting/scene_painter.h"
+#include "engine/render/painting/warm_up.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 
@@ -35,6 +36,10 @@ GraphicsDevice& Device() {
 
 const DrawData& PaintedFrame() {
     PaintScenes(Shared().List);
+    const std::vector<const Texture*> soonDrawn = WarmUp::TakeLargePictures();
+    if (Shared().Device) {
+        Shared().Device->Preload(soonDrawn);
+    }
     return Shared().List.Data();
 }
 
@@ -65,6 +70,13 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return false;
 }
 
+void Renderer::WarmUp(std::span<const SceneObject* const> roots) {
+    // Without drawing there is nothing to get ready, and a run that draws nothing stays as it is.
+    if (Shared().Device) {
+        Engine::WarmUp::Queue(roots);
+    }
+}
+
 void Renderer::PaintOnly() {
     PaintedFrame();
 }
@@ -79,6 +91,7 @@ void Renderer::AttachToCurrentContext() {
 }
 
 void Renderer::Shutdown() {
+    Engine::WarmUp::Clear();
     Shared().Device.reset();
     Shared().OwnContext.reset();
 }

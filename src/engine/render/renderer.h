@@ -1,10 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <span>
 
 #include "engine/render/bitmap.h"
 
 namespace Engine {
+
+class SceneObject;
 
 struct DrawStats {
     int DrawCalls = 0;
@@ -23,6 +26,11 @@ public:
     static Bitmap Screenshot();
     /// Makes the file's folder if needed. False, with an error logged, on any failure.
     static bool SaveScreenshot(const std::filesystem::path& file);
+
+    /// Gets ready, over the next frames, the pictures and glyphs that the objects and all below them would draw as
+    /// they stand, active or not, so that the frame in which they first show need not load them all. Takes the place
+    /// of the previous call. Does nothing unless frames are being drawn.
+    static void WarmUp(std::span<const SceneObject* const> roots);
 
     /// The part of a frame that comes before the graphics driver, for benchmarks.
     static void PaintOnly();

@@ -100,6 +100,17 @@ void Graphic::PaintFaded(DrawList& list) const {
     }
 }
 
+void Graphic::DrawAside(DrawList& list) const {
+    if (FindCanvas()) {
+        // In a frame its canvas draws it; aside it draws itself where its canvas would.
+        list.BeginDrawable(Canvas::WorldToScreen(Owner()));
+        list.SetTransform(Owner().LocalToWorld());
+    } else {
+        list.SetTransform(Owner().LocalToWorld() * Affine::From({}, 0.0f, Vec2(1.0f / kPixelsPerUnit)));
+    }
+    Paint(list, (Color * StateTint).WithAlpha(1.0f));
+}
+
 void Graphic::OnCreate() {
     Transform();
 }

@@ -39,6 +39,8 @@ class Graphic : public Drawable, public LayoutSource {
     void Draw(DrawList& list) const final;
     /// Draws into a list that is already transformed to its object.
     void PaintFaded(DrawList& list) const;
+    /// At full opacity, enabled or not, and in or out of a canvas.
+    void DrawAside(DrawList& list) const override;
 
 protected:
     void OnCreate() override;

@@ -97,6 +97,7 @@ Engine::Task Map::DecideNextRoom() {
     FloorChange = false;
     _isChoosing = true;
     co_await Engine::While([this] { return _isChoosing; });
+    Game::Instance->WarmUpRoom();
     co_await Engine::Seconds(kLingerSeconds);
     Show(false);
 }

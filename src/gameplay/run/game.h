@@ -140,6 +140,9 @@ public:
     /// Both return the fighter, the deck and the perks to the values that outlast a room.
     void PreEnteringRoom();
     void PostFight();
+    /// While the map still shows: gets the pictures of the room on the current tile ready, so that entering it does
+    /// not hold up a frame. Changes nothing of the run.
+    void WarmUpRoom() const;
     void CollectEncounterAnalytics(bool dead);
     bool ClawMachineLoopFinished() const { return _clawMachineLoopFinished; }
 
@@ -247,6 +250,8 @@ private:
 
     RoomPhases PrepareRoom();
     RoomPhases PrepareAttraction(const RoomSetting& room);
+    /// The parts of the machine that a gambling room shows.
+    void AddGamblingMachine(EGamblingMachineType machine, std::vector<const Engine::SceneObject*>& parts) const;
     RoomPhases PrepareGamblingMachine(EGamblingMachineType machine);
     RoomPhases PrepareHealingMachine(const RoomSetting& room);
     RoomPhases PreparePrizeMachine(const RoomSetting& room, const std::vector<const ClawSetting*>& clawOrder,

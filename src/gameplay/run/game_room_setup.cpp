@@ -1,12 +1,19 @@
+#include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
+#include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claws/claw_setting.h"
 #include "gameplay/machines/lucky_wheel/lucky_wheel.h"
+#include "gameplay/machines/lucky_wheel/lucky_wheel_box.h"
+#include "gameplay/machines/pachinko/pachinko_box.h"
 #include "gameplay/machines/pachinko/pachinko_machine.h"
 #include "gameplay/machines/slot_machine/slot_machine.h"
+#include "gameplay/machines/slot_machine/slot_machine_box.h"
 #include "gameplay/machines/tumbler/tumbler_machine.h"
 #include "gameplay/map/map_tile_data.h"
 #include "gameplay/map/room_setting.h"
+#include "gameplay/rooms/dungeon.h"
+#include "gameplay/rooms/room.h"
 #include "gameplay/run/game.h"
 #include "gameplay/settings/game_configuration.h"
 #include "platforms/audio/audio_settings.h"
@@ -40,6 +47,75 @@ void PlayMusicOf(const RoomSetting& room) {
 }
 
 }  // namespace
+
+void Game::WarmUpRoom() const {
+    const RoomSetting* room = GetCurrentRoom();
+    if (!room) {
+        return;
+    }
+    const GameConfiguration& configuration = *Runtime::Configuration;
+    std::vector<const Engine::SceneObject*> parts{DungeonCanvas.Get(), &Dungeon->Owner()};
+    const auto add = [&parts](const auto& part) {
+        if (part) {
+            parts.push_back(&part->Owner());
+        }
+    };
+    add(room->Template);
+    using enum EMapTileType;
+    switch (CurrentTile().Type) {
+        case Fight:
+        case HardFight:
+        case Bossfight:
+        case KeeperFight:
+        case Healing:
+        case MysteryClawMachine:
+            add(ClawMachine);
+            add(configuration.ClawMachineBox->Template);
+            parts.push_back(ClawMachineCanvas.Get());
+            break;
+        case Gambling:
+            AddGamblingMachine(room->GamblingMachineType, parts);
+            break;
+        case PerkReward:
+            add(TumblerMachine);
+            parts.push_back(TumblerCanvas.Get());
+            break;
+        case Shredder:
+            add(RecycleUI);
+            break;
+        case FortuneTeller:
+            add(FortuneTellerUI);
+            break;
+        case UpgradeSmith:
+            add(UpgradeUI);
+            break;
+        case Alchemist:
+            add(AlchemistUI);
+            break;
+        case KeeperLair:
+            add(SecretBossDoorUI);
+            break;
+        default:
+            break;
+    }
+    std::erase(parts, nullptr);
+    Engine::Renderer::WarmUp(parts);
+}
+
+void Game::AddGamblingMachine(EGamblingMachineType machine, std::vector<const Engine::SceneObject*>& parts) const {
+    const GameConfiguration& configuration = *Runtime::Configuration;
+    switch (machine) {
+        case EGamblingMachineType::SlotMachine:
+            parts.insert(parts.end(), {&configuration.SlotMachineBox->Template->Owner(), SlotMachineCanvas.Get()});
+            break;
+        case EGamblingMachineType::LuckyWheel:
+            parts.insert(parts.end(), {&configuration.LuckyWheelBox->Template->Owner(), LuckyWheelCanvas.Get()});
+            break;
+        case EGamblingMachineType::Pachinko:
+            parts.insert(parts.end(), {&configuration.PachinkoBox->Template->Owner(), PachinkoCanvas.Get()});
+            break;
+    }
+}
 
 Game::RoomPhases Game::PrepareRoom() {
     const RoomSetting& room = *GetCurrentRoom();

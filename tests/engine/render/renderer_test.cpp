@@ -1,10 +1,13 @@
 #include "engine/render/renderer.h"
 
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 #include <fmt/format.h>
 
 #include "engine/assets/content_library.h"
+#include "engine/render/atlas/baked_catalog.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -208,6 +211,47 @@ TEST_F(RendererTest, PicturesSurviveOtherPagesComingAndGoing) {
 
     EXPECT_NE(before, "ff0000 000000");
     EXPECT_EQ(ColorsAt({{-5, 0}, {0, -0.3f}}), before);
+}
+
+TEST_F(RendererTest, PicturesWarmedUpWhileHiddenShowOnceTheirFilesAreGone) {
+    struct Case {
+        Vec2Int Texels;
+        Vec2 Size;  ///< In units, of ten pixels each.
+    };
+    // One shares an atlas page; the other is too wide for one and stands alone.
+    for (const auto& [texels, size] : {Case{{64, 64}, {2.0f, 2.0f}}, Case{{1100, 40}, {60.0f, 4.0f}}}) {
+        SCOPED_TRACE(texels.x);
+        const std::filesystem::path folder = ScratchFolder() / fmt::format("baked{}", texels.x);
+        const BakedSprite baked{.Name = "red", .File = "red.png", .TexelSize = texels, .Size = texels};
+        const std::filesystem::path file = folder / BakedCatalog::kPictureFolder / baked.File;
+        std::filesystem::create_directories(file.parent_path());
+        Bitmap red(texels.x, texels.y);
+        for (int y = 0; y < texels.y; ++y) {
+            for (int x = 0; x < texels.x; ++x) {
+                std::memcpy(red.At(x, y), "\xff\x00\x00\xff", Bitmap::kChannels);
+            }
+        }
+        ASSERT_TRUE(red.SavePng(file));
+        const Sprite sprite(baked, folder);
+        SpriteRenderer& shown = Square(fmt::format("Size: [{}, {}]", size.x, size.y));
+        shown.Sprite = &sprite;
+        shown.Owner().SetActive(false);
+        Renderer::DrawOffscreen();
+
+        const std::array<const SceneObject*, 1> hidden{&shown.Owner()};
+        Renderer::WarmUp(hidden);
+        // The files are read on other threads, and the frames take what is read as it comes.
+        for (int frame = 0; frame < 30; ++frame) {
+            Renderer::DrawOffscreen();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        std::filesystem::remove(file);
+        shown.Owner().SetActive(true);
+
+        EXPECT_EQ(ColorsAt({{0.0f, 0.0f}, {0.0f, 0.5f}}), "ff0000 ff0000");
+        Destroy(shown.Owner());
+        RunFrames();
+    }
 }
 
 TEST_F(RendererTest, AMistypedSortingLayerIsAContentError) {

@@ -24,6 +24,8 @@ public:
     const FrameBuffer& DrawOffscreen(const DrawData& frame, glm::ivec2 screenSize);
 
     int LastDrawCalls() const { return _drawCalls; }
+    /// See `TextureStore::Preload`.
+    void Preload(const std::vector<const Texture*>& textures) { _textures.Preload(textures); }
 
 private:
     void BindOffscreen(glm::ivec2 size);

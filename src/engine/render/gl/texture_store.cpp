@@ -10,6 +10,8 @@ namespace Engine {
 namespace {
 
 constexpr std::uint64_t kIdleFramesBeforeRelease = 300;
+/// A page array for what the first screens need, made before there is anything to copy into a larger one.
+constexpr int kFewestPages = 4;
 
 bool IsPage(const Texture& texture) {
     return texture.Size() == glm::ivec2(kAtlasPageSize);
@@ -35,16 +37,10 @@ void UploadRows(const TextureStore::Slot& slot, const Bitmap& pixels, int firstR
 
 }  // namespace
 
-/// A texture whose pixels are being loaded on another thread.
-struct TextureStore::Upload {
-    Slot Place;
-    std::future<Bitmap> Pixels;
-
-    void Finish() {
-        const Bitmap pixels = Pixels.get();
-        UploadRows(Place, pixels, 0, pixels.Height());
-    }
-};
+void TextureStore::Upload::Finish() {
+    const Bitmap pixels = Pixels.get();
+    UploadRows(Place, pixels, 0, pixels.Height());
+}
 
 TextureStore::~TextureStore() {
     for (const auto& [id, resident] : _residents) {
@@ -81,7 +77,34 @@ std::vector<TextureStore::Slot> TextureStore::Prepare(const std::vector<const Te
     for (Upload& upload : uploads) {
         Log::Guarded([&] { upload.Finish(); });
     }
+    TakeOnePreloaded();
     return slots;
+}
+
+void TextureStore::Preload(const std::vector<const Texture*>& textures) {
+    for (const Texture* texture : textures) {
+        if (const auto resident = _residents.find(texture->_id); resident != _residents.end()) {
+            // Kept as if it had been drawn, lest it be let go of just before it shows.
+            resident->second.LastFrame = _frame;
+        } else if (texture->_load && !IsPage(*texture) && !_preloads.contains(texture->_id)) {
+            _preloads.emplace(texture->_id, Preloading{.Size = texture->Size(),
+                                                       .Pixels = std::async(std::launch::async, texture->_load)});
+        }
+    }
+}
+
+void TextureStore::TakeOnePreloaded() {
+    // Making room for a large texture costs a few milliseconds in software, so one a frame.
+    const auto ready = std::ranges::find_if(_preloads, [](const auto& entry) {
+        return entry.second.Pixels.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    });
+    if (ready == _preloads.end()) {
+        return;
+    }
+    Upload upload{.Place = Allocate(ready->second.Size), .Pixels = std::move(ready->second.Pixels)};
+    _residents[ready->first] = {.Place = upload.Place, .LastFrame = _frame};
+    _preloads.erase(ready);
+    Log::Guarded([&] { upload.Finish(); });
 }
 
 void TextureStore::MakeRoomForPages(int count) {
@@ -97,7 +120,8 @@ void TextureStore::MakeRoomForPages(int count) {
         _residents.erase(oldest);
     }
     if (const int lacking = count - static_cast<int>(_freeLayers.size()); lacking > 0) {
-        GrowPageArray(_pageCapacity + lacking);
+        // Growing copies every page, which costs more than a frame's drawing in software: seldom, then.
+        GrowPageArray(std::max({_pageCapacity + lacking, 2 * _pageCapacity, kFewestPages}));
     }
 }
 
@@ -137,7 +161,10 @@ TextureStore::Slot TextureStore::Acquire(const Texture& texture, std::vector<Upl
     if (isNew) {
         slot = Allocate(texture);
     }
-    if (isNew && texture._load) {
+    if (const auto preload = _preloads.find(texture._id); isNew && preload != _preloads.end()) {
+        uploads.push_back({slot, std::move(preload->second.Pixels)});
+        _preloads.erase(preload);
+    } else if (isNew && texture._load) {
         uploads.push_back({slot, std::async(std::launch::async, texture._load)});
     } else if (isNew) {
         UploadRows(slot, texture._pixels, 0, texture.Size().y);
@@ -147,9 +174,13 @@ TextureStore::Slot TextureStore::Acquire(const Texture& texture, std::vector<Upl
     return slot;
 }
 
+TextureStore::Slot TextureStore::Allocate(Vec2Int size) {
+    return {CreateArray(size, 1), 0};
+}
+
 TextureStore::Slot TextureStore::Allocate(const Texture& texture) {
     if (!IsPage(texture)) {
-        return {CreateArray(texture.Size(), 1), 0};
+        return Allocate(texture.Size());
     }
     const Slot slot{_pageArray, _freeLayers.back()};
     _freeLayers.pop_back();

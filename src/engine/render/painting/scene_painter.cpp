@@ -7,6 +7,7 @@
 #include "engine/render/atlas/scratch_atlas.h"
 #include "engine/render/camera.h"
 #include "engine/render/lens.h"
+#include "engine/render/painting/warm_up.h"
 #include "engine/render/render_settings.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
@@ -145,6 +146,7 @@ void PaintScenes(DrawList& list) {
             Paint(list, *drawable, {});
         }
     }
+    WarmUp::Advance();
     ScratchAtlas::Shared().LoadAwaited();
 }
 

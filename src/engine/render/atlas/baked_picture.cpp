@@ -25,7 +25,8 @@ struct ReadingAhead {
 };
 
 ReadingAhead& Reading() {
-    static ReadingAhead reading;
+    // Never destroyed: pictures held by other statics forget themselves here when they go, at any point of the exit.
+    static ReadingAhead& reading = *new ReadingAhead;
     return reading;
 }
 

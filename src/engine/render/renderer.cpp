@@ -70,10 +70,10 @@ bool Renderer::SaveScreenshot(const std::filesystem::path& file) {
     return false;
 }
 
-void Renderer::WarmUp(std::span<const SceneObject* const> roots) {
+void Renderer::WarmUp(std::span<const SceneObject* const> roots, std::span<const Sprite* const> pictures) {
     // Without drawing there is nothing to get ready, and a run that draws nothing stays as it is.
     if (Shared().Device) {
-        Engine::WarmUp::Queue(roots);
+        Engine::WarmUp::Queue(roots, pictures);
     }
 }
 

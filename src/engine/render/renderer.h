@@ -8,6 +8,7 @@
 namespace Engine {
 
 class SceneObject;
+class Sprite;
 
 struct DrawStats {
     int DrawCalls = 0;
@@ -28,9 +29,10 @@ public:
     static bool SaveScreenshot(const std::filesystem::path& file);
 
     /// Gets ready, over the next frames, the pictures and glyphs that the objects and all below them would draw as
-    /// they stand, active or not, so that the frame in which they first show need not load them all. Takes the place
-    /// of the previous call. Does nothing unless frames are being drawn.
-    static void WarmUp(std::span<const SceneObject* const> roots);
+    /// they stand, active or not, and the pictures of things yet to be made, at their own size in the world; so that
+    /// the frame in which they first show need not load them all. Takes the place of the previous call. Does nothing
+    /// unless frames are being drawn. The pictures must outlive the warm-up, as content does.
+    static void WarmUp(std::span<const SceneObject* const> roots, std::span<const Sprite* const> pictures = {});
 
     /// The part of a frame that comes before the graphics driver, for benchmarks.
     static void PaintOnly();

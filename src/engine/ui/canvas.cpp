@@ -58,6 +58,17 @@ Affine Canvas::WorldToScreen(const SceneObject& object) {
     return camera ? camera->WorldToScreenTransform() : Affine();
 }
 
+Affine Canvas::LocalToWorldOnceShown(const SceneObject& object) {
+    const Canvas* canvas = object.GetInParents<Canvas>();
+    if (!canvas || canvas->Root()._isCreated || !canvas->Root().TakesSpriteScale()) {
+        return object.LocalToWorld();
+    }
+    // The scale that `OnCreate` will give the root, slipped in below it.
+    const Affine rootToWorld = canvas->Root().Owner().LocalToWorld();
+    return rootToWorld * Affine::From({}, 0.0f, Vec2(1.0f / kPixelsPerUnit)) * rootToWorld.Inverse() *
+           object.LocalToWorld();
+}
+
 Camera* Canvas::ViewCamera() const {
     const Canvas& root = Root();
     if (root.Mode == ECanvasMode::Overlay) {
@@ -104,9 +115,10 @@ void Canvas::Draw(DrawList& list) const {
 
 void Canvas::OnCreate() {
     RectOf(*this);
-    if (Mode == ECanvasMode::World && &Root() == this && Owner().LocalScale() == Vec2(1.0f)) {
+    if (TakesSpriteScale()) {
         Owner().SetLocalScale(Vec2(1.0f / kPixelsPerUnit));
     }
+    _isCreated = true;
     FitToView();
 }
 
@@ -125,6 +137,10 @@ const Canvas& Canvas::Root() const {
         _root = outer ? &outer->Root() : this;
     }
     return *_root;
+}
+
+bool Canvas::TakesSpriteScale() const {
+    return Mode == ECanvasMode::World && &Root() == this && Owner().LocalScale() == Vec2(1.0f);
 }
 
 Vec2 Canvas::ViewSize() const {

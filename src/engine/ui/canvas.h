@@ -24,6 +24,8 @@ class Canvas final : public Drawable {
 
     /// From the object's world to screen pixels, whichever kind of canvas it is on, if any.
     static Affine WorldToScreen(const SceneObject& object);
+    /// The object's `LocalToWorld` once its canvas has been active: a world canvas gets its own scale only then.
+    static Affine LocalToWorldOnceShown(const SceneObject& object);
 
     /// Null for an overlay.
     Engine::Camera* ViewCamera() const;
@@ -44,9 +46,12 @@ protected:
 private:
     /// The outermost canvas, which may be this one.
     const Canvas& Root() const;
+    /// Its pixels are made as large as a sprite's when it is created.
+    bool TakesSpriteScale() const;
     Vec2 ViewSize() const;
 
     mutable Ref<const Canvas> _root;
+    bool _isCreated = false;
 };
 
 /// Changes how the canvas on its object scales. Without one, the whole reference screen always fits.

@@ -104,7 +104,7 @@ void Graphic::DrawAside(DrawList& list) const {
     if (FindCanvas()) {
         // In a frame its canvas draws it; aside it draws itself where its canvas would.
         list.BeginDrawable(Canvas::WorldToScreen(Owner()));
-        list.SetTransform(Owner().LocalToWorld());
+        list.SetTransform(Canvas::LocalToWorldOnceShown(Owner()));
     } else {
         list.SetTransform(Owner().LocalToWorld() * Affine::From({}, 0.0f, Vec2(1.0f / kPixelsPerUnit)));
     }

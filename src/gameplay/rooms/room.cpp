@@ -132,10 +132,14 @@ Engine::Ref<Enemy> Room::PlaceEnemy(const EnemySetting& enemy, int spawnPoint, E
     return placed;
 }
 
-Engine::Ref<NPC> Room::SpawnNPC() {
+const NPCSetting* Room::HostOf(const RoomSetting& setting) {
     const bool hostIsPlaying =
-        Setting->ReplaceNPCIfCharacterIsPlayed && Game::Instance->Data->Fighter->Setting == Setting->UnlockedCharacter;
-    const NPCSetting* host = hostIsPlaying ? Setting->ReplacementNPC : Setting->NPC;
+        setting.ReplaceNPCIfCharacterIsPlayed && Game::Instance->Data->Fighter->Setting == setting.UnlockedCharacter;
+    return hostIsPlaying ? setting.ReplacementNPC : setting.NPC;
+}
+
+Engine::Ref<NPC> Room::SpawnNPC() {
+    const NPCSetting* host = HostOf(*Setting);
     if (!host) {
         return {};
     }

@@ -13,6 +13,7 @@ class DungeonSpawnPositions;
 class Enemy;
 class EnemySetting;
 class NPC;
+class NPCSetting;
 class RoomSetting;
 
 enum class ERoomSpriteType {
@@ -61,6 +62,8 @@ public:
     std::vector<Engine::Ref<Enemy>> SpawnCompletelyRandomEnemies(Engine::Random& rng);
     /// None when the room has no host.
     Engine::Ref<NPC> SpawnNPC();
+    /// Who `SpawnNPC` brings into a room of this kind, if anyone.
+    static const NPCSetting* HostOf(const RoomSetting& setting);
 
     /// Closes the ranks of the pets, and spreads their spots to suit their number.
     void PetCountChanged();

@@ -20,6 +20,7 @@ namespace Engine {
 class Camera;
 class Image;
 class Label;
+class Sprite;
 }  // namespace Engine
 
 namespace UI {
@@ -250,6 +251,9 @@ private:
 
     RoomPhases PrepareRoom();
     RoomPhases PrepareAttraction(const RoomSetting& room);
+    /// Of what entering the room on the current tile makes or changes: its frame, its host, the fighters, the deck and
+    /// their marks.
+    std::vector<const Engine::Sprite*> PicturesOfRoom(const RoomSetting& room) const;
     /// The parts of the machine that a gambling room shows.
     void AddGamblingMachine(EGamblingMachineType machine, std::vector<const Engine::SceneObject*>& parts) const;
     RoomPhases PrepareGamblingMachine(EGamblingMachineType machine);

@@ -1,5 +1,10 @@
 #include "engine/render/renderer.h"
 #include "engine/scene/scene_object.h"
+#include "gameplay/enemies/enemy_setting.h"
+#include "gameplay/fighters/fighter_data.h"
+#include "gameplay/fighters/skin_setting.h"
+#include "gameplay/items/item_look.h"
+#include "gameplay/items/pickup_item_data.h"
 #include "gameplay/machines/claw_machine/claw_machine.h"
 #include "gameplay/machines/claw_machine/claw_machine_box.h"
 #include "gameplay/machines/claws/claw_setting.h"
@@ -12,6 +17,7 @@
 #include "gameplay/machines/tumbler/tumbler_machine.h"
 #include "gameplay/map/map_tile_data.h"
 #include "gameplay/map/room_setting.h"
+#include "gameplay/npcs/npc_setting.h"
 #include "gameplay/rooms/dungeon.h"
 #include "gameplay/rooms/room.h"
 #include "gameplay/run/game.h"
@@ -99,7 +105,36 @@ void Game::WarmUpRoom() const {
             break;
     }
     std::erase(parts, nullptr);
-    Engine::Renderer::WarmUp(parts);
+    Engine::Renderer::WarmUp(parts, PicturesOfRoom(*room));
+}
+
+std::vector<const Engine::Sprite*> Game::PicturesOfRoom(const RoomSetting& room) const {
+    const GameConfiguration& configuration = *Runtime::Configuration;
+    const SkinSetting& skin = *Data->Fighter->CurrentSkin;
+    std::vector<const Engine::Sprite*> pictures{Dungeon->Shadow, skin.DefaultSprite, skin.IdleAnimation.EnemySprite};
+    if (room.Template) {
+        pictures.push_back(room.Template->GetRoomSprite(ERoomSpriteType::ForegroundFrame));
+    }
+    const std::vector<const EnemySetting*>& enemies = CurrentTile().Enemies;
+    for (const EnemySetting* enemy : enemies) {
+        pictures.insert(pictures.end(), {enemy->DefaultSprite, enemy->GetAnimation(EAnimation::Idle).EnemySprite});
+    }
+    if (!enemies.empty()) {
+        pictures.insert(pictures.end(), {configuration.AttackIntentSprite, configuration.BuffIntentSprite,
+                                         configuration.DebuffIntentSprite, configuration.ChangeItemsIntentSprite,
+                                         configuration.AddItemsIntentSprite, configuration.HealIntentSprite,
+                                         configuration.BlockIntentSprite, configuration.SummonIntentSprite});
+    }
+    if (const NPCSetting* host = Room::HostOf(room)) {
+        pictures.insert(pictures.end(), {host->DefaultSprite, host->HasStaticSprite ? host->StaticSprite : nullptr});
+    }
+    for (const ItemList* list : {&Data->Items, &Data->Perks}) {
+        for (const std::shared_ptr<PickupItemData>& item : *list) {
+            pictures.push_back(ItemLook::Of(*item).Picture);
+        }
+    }
+    std::erase(pictures, nullptr);
+    return pictures;
 }
 
 void Game::AddGamblingMachine(EGamblingMachineType machine, std::vector<const Engine::SceneObject*>& parts) const {

@@ -12,6 +12,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
 #include "support/engine_test.h"
 
 namespace Engine {
@@ -55,6 +56,32 @@ protected:
             colors.push_back(fmt::format("{:02x}{:02x}{:02x}", pixel[0], pixel[1], pixel[2]));
         }
         return fmt::to_string(fmt::join(colors, " "));
+    }
+
+    static BakedSprite Baked(Vec2Int texels) {
+        return {.Name = "red", .File = "red.png", .TexelSize = texels, .Size = texels};
+    }
+
+    /// Written where `Baked` places it in a baked folder.
+    static std::filesystem::path RedPicture(const std::filesystem::path& folder, Vec2Int texels) {
+        const std::filesystem::path file = folder / BakedCatalog::kPictureFolder / Baked(texels).File;
+        std::filesystem::create_directories(file.parent_path());
+        Bitmap red(texels.x, texels.y);
+        for (int y = 0; y < texels.y; ++y) {
+            for (int x = 0; x < texels.x; ++x) {
+                std::memcpy(red.At(x, y), "\xff\x00\x00\xff", Bitmap::kChannels);
+            }
+        }
+        EXPECT_TRUE(red.SavePng(file));
+        return file;
+    }
+
+    /// The files of a warm-up are read on other threads, and the frames take what is read as it comes.
+    static void DrawWhileFilesAreRead() {
+        for (int frame = 0; frame < 30; ++frame) {
+            Renderer::DrawOffscreen();
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
     }
 
     Camera& _camera = *Spawn("Camera: {OrthographicSize: 5}").Get<Camera>();
@@ -222,17 +249,8 @@ TEST_F(RendererTest, PicturesWarmedUpWhileHiddenShowOnceTheirFilesAreGone) {
     for (const auto& [texels, size] : {Case{{64, 64}, {2.0f, 2.0f}}, Case{{1100, 40}, {60.0f, 4.0f}}}) {
         SCOPED_TRACE(texels.x);
         const std::filesystem::path folder = ScratchFolder() / fmt::format("baked{}", texels.x);
-        const BakedSprite baked{.Name = "red", .File = "red.png", .TexelSize = texels, .Size = texels};
-        const std::filesystem::path file = folder / BakedCatalog::kPictureFolder / baked.File;
-        std::filesystem::create_directories(file.parent_path());
-        Bitmap red(texels.x, texels.y);
-        for (int y = 0; y < texels.y; ++y) {
-            for (int x = 0; x < texels.x; ++x) {
-                std::memcpy(red.At(x, y), "\xff\x00\x00\xff", Bitmap::kChannels);
-            }
-        }
-        ASSERT_TRUE(red.SavePng(file));
-        const Sprite sprite(baked, folder);
+        const std::filesystem::path file = RedPicture(folder, texels);
+        const Sprite sprite(Baked(texels), folder);
         SpriteRenderer& shown = Square(fmt::format("Size: [{}, {}]", size.x, size.y));
         shown.Sprite = &sprite;
         shown.Owner().SetActive(false);
@@ -240,11 +258,7 @@ TEST_F(RendererTest, PicturesWarmedUpWhileHiddenShowOnceTheirFilesAreGone) {
 
         const std::array<const SceneObject*, 1> hidden{&shown.Owner()};
         Renderer::WarmUp(hidden);
-        // The files are read on other threads, and the frames take what is read as it comes.
-        for (int frame = 0; frame < 30; ++frame) {
-            Renderer::DrawOffscreen();
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        DrawWhileFilesAreRead();
         std::filesystem::remove(file);
         shown.Owner().SetActive(true);
 
@@ -252,6 +266,46 @@ TEST_F(RendererTest, PicturesWarmedUpWhileHiddenShowOnceTheirFilesAreGone) {
         Destroy(shown.Owner());
         RunFrames();
     }
+}
+
+TEST_F(RendererTest, APictureWarmedUpOnItsOwnShowsAtItsOwnSizeOnceItsFileIsGone) {
+    const std::filesystem::path folder = ScratchFolder() / "baked";
+    const std::filesystem::path file = RedPicture(folder, {64, 64});
+    const Sprite sprite(Baked({64, 64}), folder);
+    Renderer::DrawOffscreen();
+
+    const std::array<const Sprite*, 1> pictures{&sprite};
+    Renderer::WarmUp({}, pictures);
+    DrawWhileFilesAreRead();
+    std::filesystem::remove(file);
+    // Made only now, as a room makes its fighters.
+    SpriteRenderer& shown = Square(fmt::format("Size: {}", sprite.Size().x));
+    shown.Sprite = &sprite;
+
+    EXPECT_EQ(ColorsAt({{0.0f, 0.0f}, {0.0f, 0.3f}}), "ff0000 ff0000");
+    Destroy(shown.Owner());
+    RunFrames();
+}
+
+TEST_F(RendererTest, AWorldCanvasNeverShownIsWarmedUpAtTheScaleItShowsWith) {
+    const std::filesystem::path folder = ScratchFolder() / "baked";
+    const std::filesystem::path file = RedPicture(folder, {64, 64});
+    const Sprite sprite(Baked({64, 64}), folder);
+    // 200 pixels of the canvas are as wide as 200 of a sprite: a little more than two units.
+    SceneObject& canvas =
+        Spawn("{Active: false, Canvas: {Mode: World}, Children: {Red: {RectTransform: {Size: 200}, Image: {}}}}");
+    canvas.Find("Red")->Get<Image>()->SetSprite(&sprite);
+    Renderer::DrawOffscreen();
+
+    const std::array<const SceneObject*, 1> hidden{&canvas};
+    Renderer::WarmUp(hidden);
+    DrawWhileFilesAreRead();
+    std::filesystem::remove(file);
+    canvas.SetActive(true);
+
+    EXPECT_EQ(ColorsAt({{0.0f, 0.0f}, {0.0f, 0.8f}}), "ff0000 ff0000");
+    Destroy(canvas);
+    RunFrames();
 }
 
 TEST_F(RendererTest, AMistypedSortingLayerIsAContentError) {

@@ -16,7 +16,7 @@ constexpr int kWhiteSide = 4;
 
 }  // namespace
 
-ScratchAtlas::Page::Page() : Pixels(Bitmap(kAtlasPageSize, kAtlasPageSize)), Room(kAtlasPageSize) {}
+ScratchAtlas::Page::Page(Bitmap blank) : Pixels(std::move(blank)), Room(kAtlasPageSize) {}
 
 ScratchAtlas& ScratchAtlas::Shared() {
     static ScratchAtlas atlas;
@@ -30,7 +30,7 @@ TextureRegion ScratchAtlas::Place::RegionOf(Vec2Int size) const {
 
 ScratchAtlas::Place ScratchAtlas::FindRoom(Vec2Int size) {
     for (std::size_t index = 0;; ++index) {
-        Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back();
+        Page& page = index < _pages.size() ? _pages[index] : _pages.emplace_back(TakeBlankPage());
         if (const std::optional<Vec2Int> corner = page.Room.Place(size)) {
             return {&page.Pixels, *corner};
         }
@@ -68,6 +68,19 @@ void ScratchAtlas::LoadAwaited() {
         const Place& target = awaited[index].Target;
         Log::Guarded([&] { target.Page->Write(pictures[index].get(), target.Corner, kBleed); });
     }
+}
+
+void ScratchAtlas::ClearPageAhead() {
+    if (!_blankPage) {
+        _blankPage.emplace(kAtlasPageSize, kAtlasPageSize);
+    }
+}
+
+Bitmap ScratchAtlas::TakeBlankPage() {
+    if (std::optional<Bitmap> blank = std::exchange(_blankPage, std::nullopt)) {
+        return std::move(*blank);
+    }
+    return {kAtlasPageSize, kAtlasPageSize};
 }
 
 const ScratchAtlas::Region& ScratchAtlas::White() {

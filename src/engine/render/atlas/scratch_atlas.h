@@ -3,6 +3,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/atlas/shelf_packer.h"
@@ -31,6 +32,9 @@ public:
 
     /// Before drawing. A new room needs many pictures at once; decoding them side by side keeps the pause short.
     void LoadAwaited();
+    /// In a frame before many pictures are to show: clears a page ahead, which the next page to be added takes, so that
+    /// the frame that fills it need not.
+    void ClearPageAhead();
     /// Between frames: starts afresh if it has grown too large, which ends all regions given out so far.
     void Trim();
     /// Changes whenever it starts afresh.
@@ -38,7 +42,7 @@ public:
 
 private:
     struct Page {
-        Page();
+        explicit Page(Bitmap blank);
 
         Texture Pixels;
         ShelfPacker Room;
@@ -57,8 +61,10 @@ private:
     };
 
     Place FindRoom(Vec2Int size);
+    Bitmap TakeBlankPage();
 
     std::deque<Page> _pages;
+    std::optional<Bitmap> _blankPage;
     std::vector<Awaited> _awaited;
     Region _white;
     std::size_t _pagesOfOneFrame = 0;  ///< What the first frame after a fresh start took; 0 until it is painted.

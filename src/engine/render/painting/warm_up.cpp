@@ -11,6 +11,7 @@
 #include "engine/render/draw_list.h"
 #include "engine/render/drawable.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite.h"
 #include "engine/scene/scene_object.h"
 
 namespace Engine {
@@ -23,8 +24,10 @@ constexpr std::size_t kTexelsPerFrame = 512 * 512;
 constexpr std::chrono::duration<double, std::milli> kTimePerFrame{2.0};
 
 struct Queued {
+    std::deque<const Sprite*> Pictures;
     std::deque<Ref<Drawable>> Drawables;
     std::vector<const Texture*> LargePictures;
+    bool ClearsPage = false;
 };
 
 Queued& Shared() {
@@ -60,36 +63,60 @@ void PaintAside(DrawList& list, const Drawable& drawable) {
     Log::Guarded([&] { drawable.DrawAside(list); });
 }
 
+/// At its own size in the world, through the main camera: as the things that are yet to be made mostly show it.
+void PaintAside(DrawList& list, const Sprite& picture) {
+    if (const Camera* camera = Camera::Main()) {
+        list.BeginDrawable(camera->WorldToScreenTransform());
+        list.SetTransform({});
+        list.AddSprite(picture, picture.Bounds());
+    }
+}
+
 bool IsPage(const Texture& texture) {
     return texture.Size() == Vec2Int(kAtlasPageSize);
 }
 
 }  // namespace
 
-void WarmUp::Queue(std::span<const SceneObject* const> roots) {
+void WarmUp::Queue(std::span<const SceneObject* const> roots, std::span<const Sprite* const> pictures) {
     Shared().Drawables.clear();
     BakedPicture::ForgetReadAhead();
     for (const SceneObject* root : roots) {
         Collect(*root, Shared().Drawables);
     }
+    Shared().Pictures.assign(pictures.begin(), pictures.end());
+    // What is read ahead fills pages when it shows.
+    Shared().ClearsPage = true;
 }
 
 void WarmUp::Advance() {
+    std::deque<const Sprite*>& pictures = Shared().Pictures;
     std::deque<Ref<Drawable>>& drawables = Shared().Drawables;
     const auto start = std::chrono::steady_clock::now();
     const std::size_t texelsBefore = BakedPicture::TexelsReadAhead();
+    const auto hasTime = [&] {
+        return BakedPicture::TexelsReadAhead() - texelsBefore < kTexelsPerFrame &&
+               std::chrono::steady_clock::now() - start < kTimePerFrame;
+    };
     DrawList aside;
     aside.ShowEverything();
     aside.BeginPass({{}, Screen::Size()}, kClear);
     BakedPicture::ReadAhead(true);
-    while (!drawables.empty() && BakedPicture::TexelsReadAhead() - texelsBefore < kTexelsPerFrame &&
-           std::chrono::steady_clock::now() - start < kTimePerFrame) {
+    // The pictures first: they cost no drawing, and what they show comes first in a room.
+    while (!pictures.empty() && hasTime()) {
+        PaintAside(aside, *pictures.front());
+        pictures.pop_front();
+    }
+    while (!drawables.empty() && hasTime()) {
         if (const Drawable* drawable = drawables.front()) {
             PaintAside(aside, *drawable);
         }
         drawables.pop_front();
     }
     BakedPicture::ReadAhead(false);
+    if (std::exchange(Shared().ClearsPage, false)) {
+        ScratchAtlas::Shared().ClearPageAhead();
+    }
     for (const Texture* texture : aside.Data().Textures) {
         if (!IsPage(*texture)) {
             Shared().LargePictures.push_back(texture);

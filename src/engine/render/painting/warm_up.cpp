@@ -102,7 +102,7 @@ void WarmUp::Advance() {
     aside.ShowEverything();
     aside.BeginPass({{}, Screen::Size()}, kClear);
     BakedPicture::ReadAhead(true);
-    // The pictures first: they cost no drawing, and what they show comes first in a room.
+    // The pictures first: each is one quad, and what they show comes first in a room.
     while (!pictures.empty() && hasTime()) {
         PaintAside(aside, *pictures.front());
         pictures.pop_front();

@@ -77,11 +77,15 @@ protected:
     }
 
     /// The files of a warm-up are read on other threads, and the frames take what is read as it comes.
-    static void DrawWhileFilesAreRead() {
+    /// Warms up, draws while the files are read, then deletes `file`: only what was read ahead can show it now.
+    static void WarmUpAndDelete(const std::filesystem::path& file, std::span<const SceneObject* const> roots,
+                                std::span<const Sprite* const> pictures = {}) {
+        Renderer::WarmUp(roots, pictures);
         for (int frame = 0; frame < 30; ++frame) {
             Renderer::DrawOffscreen();
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
+        std::filesystem::remove(file);
     }
 
     Camera& _camera = *Spawn("Camera: {OrthographicSize: 5}").Get<Camera>();
@@ -257,9 +261,7 @@ TEST_F(RendererTest, PicturesWarmedUpWhileHiddenShowOnceTheirFilesAreGone) {
         Renderer::DrawOffscreen();
 
         const std::array<const SceneObject*, 1> hidden{&shown.Owner()};
-        Renderer::WarmUp(hidden);
-        DrawWhileFilesAreRead();
-        std::filesystem::remove(file);
+        WarmUpAndDelete(file, hidden);
         shown.Owner().SetActive(true);
 
         EXPECT_EQ(ColorsAt({{0.0f, 0.0f}, {0.0f, 0.5f}}), "ff0000 ff0000");
@@ -275,9 +277,7 @@ TEST_F(RendererTest, APictureWarmedUpOnItsOwnShowsAtItsOwnSizeOnceItsFileIsGone)
     Renderer::DrawOffscreen();
 
     const std::array<const Sprite*, 1> pictures{&sprite};
-    Renderer::WarmUp({}, pictures);
-    DrawWhileFilesAreRead();
-    std::filesystem::remove(file);
+    WarmUpAndDelete(file, {}, pictures);
     // Made only now, as a room makes its fighters.
     SpriteRenderer& shown = Square(fmt::format("Size: {}", sprite.Size().x));
     shown.Sprite = &sprite;
@@ -298,9 +298,7 @@ TEST_F(RendererTest, AWorldCanvasNeverShownIsWarmedUpAtTheScaleItShowsWith) {
     Renderer::DrawOffscreen();
 
     const std::array<const SceneObject*, 1> hidden{&canvas};
-    Renderer::WarmUp(hidden);
-    DrawWhileFilesAreRead();
-    std::filesystem::remove(file);
+    WarmUpAndDelete(file, hidden);
     canvas.SetActive(true);
 
     EXPECT_EQ(ColorsAt({{0.0f, 0.0f}, {0.0f, 0.8f}}), "ff0000 ff0000");

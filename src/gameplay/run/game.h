@@ -134,6 +134,8 @@ public:
     /// Resumes the run in the active slot, or starts a fresh one there, and plays it.
     void StartNewGame();
     void SaveGame();
+    /// The fighter has fallen, or the player ended the run: the room loop deletes the save and shows the end.
+    bool IsRunOver() const;
     /// The room of the tile that the player stands on; null when there is none, or no run.
     static const RoomSetting* GetCurrentRoom();
     void AddNewItem(const std::shared_ptr<PickupItemData>& item);

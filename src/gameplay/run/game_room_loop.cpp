@@ -42,11 +42,12 @@ void PutAway(const auto&... parts) {
     ((parts->CleanUp(), parts->Owner().SetActive(false)), ...);
 }
 
-bool IsDown(const FighterData& fighter) {
-    return fighter.Health < 1.0 || fighter.HasDied;
-}
-
 }  // namespace
+
+bool Game::IsRunOver() const {
+    const FighterData& fighter = *Data->Fighter;
+    return fighter.Health < 1.0 || fighter.HasDied || IsGameOver;
+}
 
 Engine::Task Game::GameLoop() {
     while (true) {
@@ -55,7 +56,7 @@ Engine::Task Game::GameLoop() {
         const RoomPhases phases = PrepareRoom();
         co_await EnterRoom(phases);
         co_await PlayRoom(phases);
-        if (IsDown(*Data->Fighter) || IsGameOver) {
+        if (IsRunOver()) {
             co_await LoseRun();
             break;
         }
